@@ -1,0 +1,58 @@
+#include "core/level.h"
+
+#include <fstream>
+
+#include "core/playfield.h"
+#include "startup/fatal_error.h"
+
+void AdvanceLevel(Start& s) {
+  s.FloorTile = static_cast<uint8_t>(s.FloorTile + 1);
+  s.Level = static_cast<uint8_t>(s.Level + 1);
+  if (s.FloorTile == 6) s.FloorTile = 3;
+}
+
+std::string LevelFilePath(const Start& s, int n) {
+  std::error_code error;
+  const bool has_folder = std::filesystem::exists(s.ProgramDir / "levels", error);
+  return (has_folder ? "levels/level" : "level") + std::to_string(n);
+}
+
+void LoadLevel(Start& s) {
+  const std::string path = LevelFilePath(s, s.Level);
+  std::ifstream in(s.ProgramDir / path, std::ios::binary);
+  if (!in) throw FatalFileError("Level file " + path + " was not found.");
+  std::string terrain(kLevelBytes, '\0');
+  in.read(terrain.data(), kLevelBytes);
+  const auto got = in.gcount();
+  if (got < kLevelBytes) {
+    throw FatalFileError("Level file " + path + " is " + std::to_string(got) +
+                         " bytes long; a level needs at least 235.");
+  }
+  // BUGFIX: a level without a player cell would leave the start cell undefined.
+  bool has_player = false;
+  for (int p = kFirstCell; p <= kLastCell; ++p) has_player = has_player || HoldsPlayer(CodeAt(terrain, p));
+  if (!has_player) throw FatalFileError("Level file " + path + " has no player cell.");
+
+  s.Terrain = terrain;
+  s.Objects = terrain;
+  for (int p = 1; p <= kLevelBytes; ++p) {
+    const int t = CodeAt(terrain, p);
+    const int object = t == Cell::Gem ? Cell::Gem : t == Cell::Wall ? Cell::Wall : Cell::Free;
+    s.Objects[static_cast<size_t>(p - 1)] = static_cast<char>(object);
+  }
+}
+
+void NormaliseTerrain(Start& s) {
+  auto at = [&](std::string& layer, int p) -> char& { return layer[static_cast<size_t>(p - 1)]; };
+  for (int p = 1; p <= kLevelBytes; ++p) {
+    const int t = CodeAt(s.Terrain, p);
+    if (t == Cell::Gem || t == Cell::Player) at(s.Terrain, p) = Cell::Floor;
+  }
+  for (int p = 1; p <= kLevelBytes; ++p) {
+    if (CodeAt(s.Terrain, p) == Cell::GemOnTarget) {
+      at(s.Terrain, p) = Cell::Target;
+      at(s.Objects, p) = Cell::Gem;
+    }
+    if (CodeAt(s.Terrain, p) == Cell::PlayerOnTarget) at(s.Terrain, p) = Cell::Target;
+  }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Level files: where they are, how one is read into the two layers, and the counters of the
+// level being played.
+
+#include <string>
+
+#include "startup/start.h"
+
+// The next level and its floor tile: 3, 4, 5, 3, ... for levels 1, 2, 3, 4, ...
+void AdvanceLevel(Start& s);
+
+// Relative path of level n's file: inside "levels" when the program folder has one.
+std::string LevelFilePath(const Start& s, int n);
+
+// Reads the file of the current Level into Terrain (raw codes) and Objects (playing form).
+// A missing or short file, or one without a player cell, is a FatalFileError.
+void LoadLevel(Start& s);
+
+// Turns Terrain into its playing form once the level has been drawn from the raw codes.
+void NormaliseTerrain(Start& s);
+
+// The rules by which the level drawing counts gems and finds the start cell, applied to a
+// cell's raw code.
+inline bool HoldsGem(int code) { return code == 4 || code == 6; }
+inline bool HoldsPlayer(int code) { return code == 5 || code == 7; }

@@ -1,0 +1,43 @@
+#include "core/playfield.h"
+
+#include <cmath>
+
+namespace {
+
+bool InGrid(int x, int y) { return x >= kGridLeft && x <= kGridRight && y >= kGridTop && y <= kGridBottom; }
+
+void SetCode(std::string& layer, int p, int code) {
+  layer[static_cast<size_t>(p - 1)] = static_cast<char>(code);
+}
+
+}  // namespace
+
+int32_t CellIndex(int x, int y) {
+  // Real division, then the nearest integer with ties to even: off-corner positions round the
+  // way the old arithmetic did.
+  const double index = 15.0 + ((y / 32.0 * 18.0 + x / 32.0) - 18.0);
+  return static_cast<int32_t>(std::nearbyint(index));
+}
+
+int16_t ObjectAt(const Start& s, int x, int y) {
+  if (!InGrid(x, y)) return -1;
+  return static_cast<int16_t>(CodeAt(s.Objects, CellIndex(x, y)));
+}
+
+int16_t TerrainAt(const Start& s, int x, int y) {
+  if (!InGrid(x, y)) return -1;
+  return static_cast<int16_t>(CodeAt(s.Terrain, CellIndex(x, y)));
+}
+
+void MoveObject(Start& s, int x1, int y1, int x2, int y2) {
+  const int code = CodeAt(s.Objects, CellIndex(x1, y1));
+  SetCode(s.Objects, CellIndex(x2, y2), code);
+  SetCode(s.Objects, CellIndex(x1, y1), Cell::Free);
+}
+
+int16_t NrErmitteln(const Start& s, int x, int y, int floor) {
+  const int t = CodeAt(s.Terrain, CellIndex(x, y));
+  if (t == Cell::Wall) return Sprite::WallTile;
+  if (t == Cell::Target) return Sprite::TargetMark;
+  return static_cast<int16_t>(floor);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The playfield's two layers, Terrain and Objects, and the five operations that read and change
+// them. Cells are named by the pixel corner of their 32x32 square on the surface.
+
+#include <cstdint>
+
+#include "startup/start.h"
+
+namespace Cell {
+inline constexpr int Floor = 1;  // "Free" in Objects
+inline constexpr int Free = 1;
+inline constexpr int Wall = 2;
+inline constexpr int Target = 3;
+inline constexpr int Gem = 4;
+inline constexpr int Player = 5;
+inline constexpr int GemOnTarget = 6;
+inline constexpr int PlayerOnTarget = 7;
+}  // namespace Cell
+
+namespace Sprite {
+inline constexpr int Empty = 0;
+inline constexpr int WallTile = 1;
+inline constexpr int TargetMark = 2;
+inline constexpr int GemTile = 45;
+inline constexpr int StandingPlayer = 13;
+inline constexpr int FinaleTile = 62;
+}  // namespace Sprite
+
+inline constexpr int kCellSize = 32;
+inline constexpr int kColumns = 18;
+inline constexpr int kRows = 12;
+inline constexpr int kGridLeft = 32;
+inline constexpr int kGridTop = 32;
+inline constexpr int kGridRight = 576;   // corner of the last column
+inline constexpr int kGridBottom = 384;  // corner of the last row
+inline constexpr int kFirstCell = 16;    // positions in the layers, counted from 1
+inline constexpr int kLastCell = 231;
+
+// Position (from 1) of the cell with corner (x, y) in the layers.
+int32_t CellIndex(int x, int y);
+
+// Code of the cell at (x, y), or -1 outside the grid.
+int16_t ObjectAt(const Start& s, int x, int y);
+int16_t TerrainAt(const Start& s, int x, int y);
+
+// Moves the object at (x1, y1) to (x2, y2) and frees its old cell. Callers pass grid cells.
+void MoveObject(Start& s, int x1, int y1, int x2, int y2);
+
+// Sprite of the cell's background: the wall, the target mark or the given floor tile.
+int16_t NrErmitteln(const Start& s, int x, int y, int floor);
+
+// Code at position p (from 1) of a layer.
+inline int CodeAt(const std::string& layer, int p) {
+  return static_cast<unsigned char>(layer[static_cast<size_t>(p - 1)]);
+}

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts Korvalith.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/install-deps.sh play
+cmake --preset release >/dev/null
+cmake --build --preset release
+exec build/release/game/korvalith "$@"

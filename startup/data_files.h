@@ -1,0 +1,28 @@
+#pragma once
+// The record file "bestmoves" and the settings file "speed", byte for byte.
+
+#include <cstdint>
+#include <string>
+
+#include "startup/start.h"
+
+inline constexpr const char* kRecordFileName = "bestmoves";
+inline constexpr const char* kSpeedFileName = "speed";
+inline constexpr const char* kNoRecord = "999999";
+inline constexpr int kRecordLines = 100;
+
+// Creates the record file with 100 empty records if it is missing, then reads its first 100
+// lines into BestMoves(1..100) exactly as they stand.
+void LoadBestMoves(Start& s);
+
+// Stores `moves` as the record of `level` and rewrites the whole file.
+void SaveBestMoves(Start& s, int level, int64_t moves);
+
+// The number at the start of a record's text, blanks before it skipped; 0 without one.
+int64_t RecordValue(const std::string& record);
+
+// Creates the settings file with 50 and 1 if it is missing, then reads StepDelay and StepPixels.
+void ReadSpeedFile(Start& s);
+
+// Rewrites the settings file with StepDelay and StepPixels.
+void WriteSpeedFile(const Start& s);

@@ -1,0 +1,20 @@
+#include "startup/program_start.h"
+
+#include "startup/data_files.h"
+#include "startup/passwords.h"
+
+std::filesystem::path ProgramDirectory() {
+  std::error_code error;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::current_path() : exe.parent_path();
+}
+
+void PrepareStart(Start& s, const std::filesystem::path& program_dir) {
+  s.ProgramDir = program_dir;
+  std::error_code ignored;  // data files are addressed through ProgramDir either way
+  std::filesystem::current_path(program_dir, ignored);
+  s.Level = 0;
+  s.FloorTile = 2;
+  LoadBestMoves(s);
+  InitPasswords(s);
+}

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up and runs every test, in the normal build and in the sanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/install-deps.sh test
+for preset in check sanitize; do
+  echo "=== $preset build ==="
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  ctest --preset "$preset" -j2
+done
