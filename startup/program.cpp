@@ -9,11 +9,13 @@
 #include "startup/fatal_error.h"
 #include "startup/program_start.h"
 
-int RunProgram(Start& s, Backend& backend, const std::filesystem::path& program_dir) {
+int RunProgram(Start& s, Backend& backend, const std::filesystem::path& program_dir,
+               const std::function<void(Window&)>& on_window) {
   std::unique_ptr<Window> window;
   try {
     PrepareStart(s, program_dir);
     window = std::make_unique<Window>(backend, s, program_dir);
+    if (on_window) on_window(*window);
     window->Load();
     backend.ShowWindow(backend.ScreenWidth() == 640);
     // The window's activation. Unloading and showing it again unwinds to here, so repeated
