@@ -21,3 +21,5 @@ void ShowSpeedControls(Game& g);
 void HideSpeedControls(Game& g);
 void LoadSpeed(Game& g);
 void SaveSpeed(Game& g);
+// The slider, option buttons, icons and idle timer of a freshly loaded window.
+void ConnectSpeedHandlers(Game& g);

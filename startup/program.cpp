@@ -10,12 +10,12 @@
 #include "startup/program_start.h"
 
 int RunProgram(Start& s, Backend& backend, const std::filesystem::path& program_dir,
-               const std::function<void(Window&)>& on_window) {
+               const ProgramObserver& observer) {
   std::unique_ptr<Window> window;
   try {
     PrepareStart(s, program_dir);
     window = std::make_unique<Window>(backend, s, program_dir);
-    if (on_window) on_window(*window);
+    if (observer.on_window) observer.on_window(*window);
     window->Load();
     backend.ShowWindow(backend.ScreenWidth() == 640);
     // The window's activation. Unloading and showing it again unwinds to here, so repeated
@@ -23,6 +23,7 @@ int RunProgram(Start& s, Backend& backend, const std::filesystem::path& program_
     for (;;) {
       try {
         Game g{s, *window, {}};
+        if (observer.on_game) observer.on_game(g);
         ConnectHandlers(g);
         RunGame(g);
       } catch (const ReloadWindow&) {

@@ -9,7 +9,13 @@
 #include "window/backend.h"
 
 class Window;
+struct Game;
 
-// `on_window` is told of the main window once it exists (the test harness reads it).
+// What the test harness is told: the main window once it exists, the game at each activation.
+struct ProgramObserver {
+  std::function<void(Window&)> on_window;
+  std::function<void(Game&)> on_game;
+};
+
 int RunProgram(Start& s, Backend& backend, const std::filesystem::path& program_dir,
-               const std::function<void(Window&)>& on_window = nullptr);
+               const ProgramObserver& observer = {});

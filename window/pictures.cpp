@@ -20,3 +20,13 @@ Image LoadPicture(const std::filesystem::path& assets_dir, const std::string& na
   SDL_FreeSurface(rgb);
   return image;
 }
+
+void SavePicture(const Image& image, const std::filesystem::path& path) {
+  Image copy = image;  // SDL wants a mutable pixel pointer
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      copy.Row(0), copy.width(), copy.height(), 24, copy.width() * 3, SDL_PIXELFORMAT_RGB24);
+  const bool ok = surface && IMG_SavePNG(surface, path.string().c_str()) == 0;
+  SDL_FreeSurface(surface);
+  if (!ok)
+    throw FatalFileError("Picture " + path.string() + " could not be written: " + IMG_GetError());
+}

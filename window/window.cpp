@@ -14,7 +14,10 @@ bool IsPictureBox(const Control* c) { return dynamic_cast<const PictureBox*>(c) 
 }  // namespace
 
 Window::Window(Backend& backend, InputState& input, std::filesystem::path program_dir)
-    : backend_(backend), input_(input), program_dir_(std::move(program_dir)), fonts_(std::make_unique<Fonts>()) {}
+    : backend_(backend),
+      input_(input),
+      program_dir_(std::move(program_dir)),
+      fonts_(std::make_unique<Fonts>()) {}
 
 Window::~Window() = default;
 
@@ -127,7 +130,8 @@ void Window::HandleEvent(const PlatformEvent& e) {
   if (e.type == T::Close) End();
   if (e.type == T::Exposed) {
     for (Control* c : screen_->stacking)
-      if (auto* box = dynamic_cast<PictureBox*>(c)) repaints_.emplace_back(box, box->stored().bounds());
+      if (auto* box = dynamic_cast<PictureBox*>(c))
+        repaints_.emplace_back(box, box->stored().bounds());
     return;
   }
   if (e.type == T::Resized) {
@@ -144,7 +148,8 @@ void Window::HandleEvent(const PlatformEvent& e) {
   switch (e.type) {
     case T::KeyDown: HandleKeyDown(e.key); break;
     case T::KeyUp:
-      if (focus() == &screen_->Screen && e.key >= 0 && e.key < 256) input_.KeyState[static_cast<size_t>(e.key)] = 0;
+      if (focus() == &screen_->Screen && e.key >= 0 && e.key < 256)
+        input_.KeyState[static_cast<size_t>(e.key)] = 0;
       break;
     case T::Char:
       if (focus() == &screen_->TB_Password) {
@@ -168,8 +173,10 @@ void Window::HandleKeyDown(int key) {
     if (key == Key::Return) screen_->TB_Password.Type('\r');
     frame_dirty_ = true;
   } else if (f == &screen_->SL_Speed) {
-    if (key == Key::Left || key == Key::Down) screen_->SL_Speed.UserSets(screen_->SL_Speed.value() - 1);
-    if (key == Key::Right || key == Key::Up) screen_->SL_Speed.UserSets(screen_->SL_Speed.value() + 1);
+    if (key == Key::Left || key == Key::Down)
+      screen_->SL_Speed.UserSets(screen_->SL_Speed.value() - 1);
+    if (key == Key::Right || key == Key::Up)
+      screen_->SL_Speed.UserSets(screen_->SL_Speed.value() + 1);
     frame_dirty_ = true;
   }
 }
@@ -203,8 +210,9 @@ void Window::HandleMainMouse(const PlatformEvent& e) {
     if (under == &screen_->SL_Speed) {
       Slider& s = screen_->SL_Speed;
       const int target = s.ValueAtX(e.x);
-      s.UserSets(std::abs(target - s.value()) <= s.step * 2 ? target
-                                                            : s.value() + (target > s.value() ? s.step : -s.step) * 10);
+      s.UserSets(std::abs(target - s.value()) <= s.step * 2
+                     ? target
+                     : s.value() + (target > s.value() ? s.step : -s.step) * 10);
     }
     frame_dirty_ = true;
     return;
@@ -231,7 +239,8 @@ void Window::Uncover(const Control& c, const Rect& area) {
     const Rect b = box->bounds();
     const Rect overlap = area.Intersect(b);
     if (!overlap.Empty())
-      repaints_.emplace_back(box, Rect{overlap.x - b.x - box->inset(), overlap.y - b.y - box->inset(), overlap.w, overlap.h});
+      repaints_.emplace_back(box, Rect{overlap.x - b.x - box->inset(),
+                                       overlap.y - b.y - box->inset(), overlap.w, overlap.h});
   }
   frame_dirty_ = true;
 }
@@ -267,6 +276,8 @@ void Window::Refresh(PictureBox& box) {
   frame_dirty_ = true;
 }
 
+void Window::Repaint(PictureBox& box) { repaints_.emplace_back(&box, box.stored().bounds()); }
+
 void Window::SetPicture(PictureBox& box, const Image& picture) {
   box.SetPicture(picture);
   frame_dirty_ = true;
@@ -298,7 +309,8 @@ std::string Window::FocusedName() const { return focus() ? focus()->name() : std
 void Window::FillBox(int x1, int y1, int x2, int y2, Rgb colour) {
   PictureBox& s = screen_->Screen;
   FillCorners(s.stored(), x1, y1, x2, y2, colour);
-  repaints_.emplace_back(&s, Rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1});
+  repaints_.emplace_back(
+      &s, Rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1});
 }
 
 void Window::SetPen(int x, int y) {
@@ -308,7 +320,8 @@ void Window::SetPen(int x, int y) {
 
 void Window::Print(const std::string& text) {
   PictureBox& s = screen_->Screen;
-  const Rect area = fonts_->surface.Draw(s.stored(), screen_->pen_x, screen_->pen_y, text, screen_->text_colour);
+  const Rect area =
+      fonts_->surface.Draw(s.stored(), screen_->pen_x, screen_->pen_y, text, screen_->text_colour);
   if (!area.Empty()) repaints_.emplace_back(&s, area);
   screen_->pen_x = 0;
   screen_->pen_y += fonts_->surface.LineHeight();
@@ -332,8 +345,8 @@ Image Window::ComposeFrame() const {
   for (auto it = screen_->stacking.rbegin(); it != screen_->stacking.rend(); ++it) {
     const Control* c = *it;
     if (!c->visible()) continue;
-    const bool on_surface = c != &screen_->Screen && c != screen_->Sprite[0].get() && c != screen_->Sprite[1].get() &&
-                            c->bounds().y < 500;
+    const bool on_surface = c != &screen_->Screen && c != screen_->Sprite[0].get() &&
+                            c != screen_->Sprite[1].get() && c->bounds().y < 500;
     c->Compose(frame, on_surface ? surface : window);
   }
   if (box_) box_->Compose(frame);
@@ -350,8 +363,8 @@ void Window::MaybePresent(int64_t now) {
 
 // ---- Platform operations ----
 
-MessageAnswer Window::MessageBox(const std::string& text, const std::string& title, MessageIcon icon,
-                                 MessageButtons buttons) {
+MessageAnswer Window::MessageBox(const std::string& text, const std::string& title,
+                                 MessageIcon icon, MessageButtons buttons) {
   box_.emplace(text, title, icon, buttons, fonts_->numbers, fonts_->options_box);
   frame_dirty_ = true;
   while (box_->answer() == MessageAnswer::None) WaitForInput();

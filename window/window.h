@@ -21,7 +21,7 @@ struct ReloadWindow {};
 // Thrown to end the program in order (quit answered Yes, the desktop's close).
 struct EndProgram {};
 
-inline constexpr int64_t kPumpMicros = 100;       // PumpEvents calls are paced at 10,000 a second
+inline constexpr int64_t kPumpMicros = 100;  // PumpEvents calls are paced at 10,000 a second
 inline constexpr int64_t kTimer1Micros = 1'000'000;
 inline constexpr int64_t kTimer2Micros = 10'000;
 
@@ -52,6 +52,7 @@ class Window {
   void SetLeft(Control& c, int x);
   void SetTop(Control& c, int y);
   void Refresh(PictureBox& box);
+  void Repaint(PictureBox& box);  // from its stored picture, at the next pump
   void SetPicture(PictureBox& box, const Image& picture);
   void SetCaption(Label& label, const std::string& caption);
   void SetText(TextBox& box, const std::string& text);

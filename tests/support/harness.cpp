@@ -33,7 +33,9 @@ void Harness::GameThread() {
     if (stopping_) return;
   }
   try {
-    const int code = RunProgram(start_, backend_, dir_.path(), [this](Window& w) { window_ = &w; });
+    const int code =
+        RunProgram(start_, backend_, dir_.path(),
+                   {[this](Window& w) { window_ = &w; }, [this](Game& g) { game_ = &g; }});
     exit_code_ = code;
   } catch (const Stop&) {
   } catch (const std::exception& e) {
@@ -70,7 +72,9 @@ bool Harness::RunUntil(const std::function<bool()>& done, int max_ms) {
   return held;
 }
 
-void Harness::RunFor(int ms) { RunUntil([] { return false; }, ms); }
+void Harness::RunFor(int ms) {
+  RunUntil([] { return false; }, ms);
+}
 
 void Harness::Send(const PlatformEvent& e, int after_ms) {
   backend_.Schedule(backend_.NowMicros() + int64_t{after_ms} * 1000, e);
@@ -87,8 +91,12 @@ PlatformEvent Event(PlatformEvent::Type type, int key = 0, int x = 0, int y = 0)
 }
 }  // namespace
 
-void Harness::KeyDown(int key, int after_ms) { Send(Event(PlatformEvent::Type::KeyDown, key), after_ms); }
-void Harness::KeyUp(int key, int after_ms) { Send(Event(PlatformEvent::Type::KeyUp, key), after_ms); }
+void Harness::KeyDown(int key, int after_ms) {
+  Send(Event(PlatformEvent::Type::KeyDown, key), after_ms);
+}
+void Harness::KeyUp(int key, int after_ms) {
+  Send(Event(PlatformEvent::Type::KeyUp, key), after_ms);
+}
 
 void Harness::Press(int key) {
   KeyDown(key);
@@ -105,9 +113,15 @@ void Harness::Type(const std::string& text) {
   }
 }
 
-void Harness::MouseDown(int x, int y, int after_ms) { Send(Event(PlatformEvent::Type::MouseDown, 0, x, y), after_ms); }
-void Harness::MouseUp(int x, int y, int after_ms) { Send(Event(PlatformEvent::Type::MouseUp, 0, x, y), after_ms); }
-void Harness::MouseMove(int x, int y, int after_ms) { Send(Event(PlatformEvent::Type::MouseMove, 0, x, y), after_ms); }
+void Harness::MouseDown(int x, int y, int after_ms) {
+  Send(Event(PlatformEvent::Type::MouseDown, 0, x, y), after_ms);
+}
+void Harness::MouseUp(int x, int y, int after_ms) {
+  Send(Event(PlatformEvent::Type::MouseUp, 0, x, y), after_ms);
+}
+void Harness::MouseMove(int x, int y, int after_ms) {
+  Send(Event(PlatformEvent::Type::MouseMove, 0, x, y), after_ms);
+}
 
 void Harness::Click(const Control& c) {
   const Rect b = c.bounds();

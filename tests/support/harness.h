@@ -20,7 +20,8 @@ class Harness {
  public:
   // A program folder with the shipped levels, pictures and help file; `setup` may add or change
   // files before the program starts.
-  explicit Harness(const std::function<void(const TempDir&)>& setup = nullptr, int screen_width = 1920);
+  explicit Harness(const std::function<void(const TempDir&)>& setup = nullptr,
+                   int screen_width = 1920);
   ~Harness();
 
   // Input, at the current virtual time plus `after_ms`.
@@ -41,6 +42,8 @@ class Harness {
 
   Start& s() { return start_; }
   Window& w() { return *window_; }
+  LevelState& lv() { return game_->lv; }  // of the running activation
+  bool has_game() const { return game_ != nullptr; }
   HeadlessBackend& backend() { return backend_; }
   const TempDir& dir() const { return dir_; }
   int64_t now_ms() { return backend_.NowMicros() / 1000; }
@@ -58,6 +61,7 @@ class Harness {
   Start start_;
   HeadlessBackend backend_;
   Window* window_ = nullptr;
+  Game* game_ = nullptr;
 
   std::mutex mutex_;
   std::condition_variable cv_;
