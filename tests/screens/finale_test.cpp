@@ -49,6 +49,7 @@ struct BannerCase {
   const char* text;
   int left_gem, right_gem;  // from the real font's widths
 };
+void PrintTo(const BannerCase& c, std::ostream* os) { *os << c.name; }
 
 class BannerGeometryTest : public BannerTest, public testing::WithParamInterface<BannerCase> {};
 
@@ -75,22 +76,36 @@ TEST_F(BannerTest, TheWideCasesReallyReach512Pixels) {
   EXPECT_GE(PaddedWidth("Congratulations, you have won it"), 544);
 }
 
-TEST_F(BannerTest, TheTextIsRevealedOnTheRedCellsAndAnEmptyTextLeavesThemPlain) {
+// Pixels in the surface's pure text colour, which no banner frame uses.
+int TextPixels(const Image& image) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += image.At(x, y) == Rgb{0, 0, 255};
+  return count;
+}
+
+TEST_F(BannerTest, TheTextShowsThroughTheLastThreeFramesOnly) {
+  std::vector<Image> frames;  // the row as shown, each time it changed
+  backend.on_time = [&](int64_t) {
+    Image row = Cut(w.screen().Screen.shown(), 0, 224, 640, 32);
+    if (frames.empty() || !(frames.back() == row)) frames.push_back(std::move(row));
+  };
+  Banner(g, "Thank you", 7);
+  ASSERT_GE(frames.size(), 12u);
+  const size_t last = frames.size() - 1;
+  for (size_t k = 0; k < frames.size(); ++k) {
+    if (k + 3 <= last)
+      EXPECT_EQ(TextPixels(frames[k]), 0) << "frame " << k;
+    else
+      EXPECT_GT(TextPixels(frames[k]), 200) << "frame " << k;
+  }
+}
+
+TEST_F(BannerTest, AnEmptyTextLeavesTheInnerCellsPlain) {
   const Image red = SpriteCell(kFinaleTile);
   Banner(g, "", 3);
   EXPECT_EQ(Cut(stored(), 288, 96), red);
   EXPECT_EQ(Cut(stored(), 320, 96), red);
-
-  Banner(g, "Thank you", 7);
-  const std::vector<int> gems = GemsIn(7);
-  ASSERT_EQ(gems.size(), 2u);
-  int blue = 0;
-  for (int x = gems[0] + 32; x < gems[1]; ++x)
-    for (int y = 224; y < 256; ++y) {
-      const Rgb p = stored().At(x, y);
-      if (p.b > 128 && p.r < 64 && p.g < 64) ++blue;
-    }
-  EXPECT_GT(blue, 200);
 }
 
 TEST_F(BannerTest, ABannerWipesItsWholeRowFirst) {

@@ -81,6 +81,7 @@ struct WrongText {
   const char* name;
   std::string (*text)(const Start&);
 };
+void PrintTo(const WrongText& c, std::ostream* os) { *os << c.name; }
 
 class WrongPasswordTest : public testing::TestWithParam<WrongText> {};
 
@@ -126,11 +127,12 @@ TEST(PasswordEntryTest, RepeatedWrongPasswordsDoNotGrowTheStack) {
   for (int round = 0; round < 5; ++round) {
     SCOPED_TRACE(round);
     ASSERT_TRUE(ReachTitle(h));
-    // Where the menu's wait sits on the game's stack.
+    // Where the menu's wait sits on the game's stack: the first check runs on the game's
+    // thread, the harness's last one on the test's.
     uintptr_t depth = 0;
     h.RunUntil([&] {
       volatile int marker = 0;
-      depth = reinterpret_cast<uintptr_t>(&marker);
+      if (depth == 0) depth = reinterpret_cast<uintptr_t>(&marker);
       return true;
     });
     if (round == 0) first_depth = depth;

@@ -17,6 +17,7 @@ struct MenuVisit {
   int hold_ms;      // how long the button stays down on the surface
   bool press_starts_game;
 };
+void PrintTo(const MenuVisit& c, std::ostream* os) { *os << c.name; }
 
 void Nothing(Harness&) {}
 
