@@ -4,7 +4,7 @@
 
 namespace fs = std::filesystem;
 
-Harness::Harness(const std::function<void(const TempDir&)>& setup, int screen_width) {
+Harness::Harness(const Harness::Setup& setup, int screen_width) {
   const fs::path game = KORVALITH_GAME_DIR;
   for (const char* entry : {"levels", "assets", "korvalithhelp.hlp"})
     fs::copy(game / entry, dir_.path() / entry, fs::copy_options::recursive);
