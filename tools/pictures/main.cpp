@@ -43,6 +43,8 @@ int Run(const std::filesystem::path& out, const std::filesystem::path& preview) 
   if (!preview.empty()) {
     std::filesystem::create_directories(preview);
     ContactSheet(sheet, 3).SavePng((preview / "contact-sheet.png").string());
+    MenuMockup(frame).SavePng((preview / "menu.png").string());
+    PasswordMockup(frame).SavePng((preview / "password.png").string());
     for (int floor : {3, 4, 5})
       LevelMockup(frame, sheet, floor)
           .SavePng((preview / ("level-floor-" + std::to_string(floor) + ".png")).string());

@@ -212,11 +212,15 @@ Grid Side(int f) {
   }
   // The near arm swings opposite to the near leg.
   const int hand_x = 15 + stride, hand_y = 20 + bob - (std::abs(stride) > 2 ? 1 : 0);
-  g.Row(14 + bob, 14, 16, 'B');
+  // Drawn with its own dark edge, so the arm stands out against the dress.
+  g.Line(14, 15 + bob, hand_x - 1, hand_y, 'o');
+  g.Line(17, 15 + bob, hand_x + 2, hand_y, 'o');
+  g.Row(hand_y + 1, hand_x, hand_x + 1, 'o');
   g.Line(15, 15 + bob, hand_x, hand_y, 'S');
   g.Line(16, 15 + bob, hand_x + 1, hand_y, 's');
-  g.Put(15, 15 + bob, 'D');
-  g.Put(16, 15 + bob, 'D');
+  g.Row(14 + bob, 14, 17, 'B');
+  g.Row(15 + bob, 14, 17, 'D');
+  g.Put(17, 15 + bob, 'd');
   g.Stamp(kHeadSide, 8, 2 + bob);
   g.Outline();
   return g;
