@@ -1,10 +1,8 @@
 // The title: KORVALITH in two lines of blue ornamental capitals with white sparkles, over a
 // double blue rule. Below the rule the picture stays black: the menu buttons stand there.
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <string>
 
 #include "tools/pictures/pictures.h"
 #include "tools/pictures/shapes.h"
