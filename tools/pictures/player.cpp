@@ -217,7 +217,7 @@ Grid Side(int f) {
   // The near arm swings opposite to the near leg.
   const int hand_x = 15 + stride, hand_y = 20 + bob - (std::abs(stride) > 2 ? 1 : 0);
   // Drawn with its own dark edge, so the arm stands out against the dress.
-  g.Line(14, 15 + bob, hand_x - 1, hand_y, 'o');
+  g.Line(14, 16 + bob, hand_x - 1, hand_y, 'd');
   g.Line(17, 15 + bob, hand_x + 2, hand_y, 'o');
   g.Row(hand_y + 1, hand_x, hand_x + 1, 'o');
   g.Line(15, 15 + bob, hand_x, hand_y, 'S');
