@@ -25,8 +25,18 @@ TEST(MovesTest, KeysWalkPushOrBlockInTheirOrder) {
       {"gem before gem", {"######", "#@$$ #", "#.. ##", "######"}, {Key::Right}, 64, 64, 0},
       {"gem before wall", {"#####", "#@$##", "#  .#", "#####"}, {Key::Right}, 64, 64, 0},
       {"wall", {"####", "#@##", "#$.#", "####"}, {Key::Right}, 64, 64, 0},
-      {"down before right", {"####", "#@ #", "#$.#", "#  #", "####"}, {Key::Right, Key::Down}, 64, 96, 8},
-      {"right while down is blocked", {"####", "#@ #", "##$#", "##.#", "####"}, {Key::Down, Key::Right}, 96, 64, 1},
+      {"down before right",
+       {"####", "#@ #", "#$.#", "#  #", "####"},
+       {Key::Right, Key::Down},
+       64,
+       96,
+       8},
+      {"right while down is blocked",
+       {"####", "#@ #", "##$#", "##.#", "####"},
+       {Key::Down, Key::Right},
+       96,
+       64,
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -49,7 +59,8 @@ TEST(MovesTest, AGemAtTheGridEdgeCannotBePushedOff) {
   std::string wide = "#";
   for (int i = 0; i < 15; ++i) wide += ' ';
   wide += "@$";
-  Harness h(BoardAsLevel1({"##################", wide, "#.################", "##################"}));
+  Harness h(
+      BoardAsLevel1({"##################", wide, "#.################", "##################"}));
   StartOn(h);
   h.KeyDown(Key::Right);
   h.KeyUp(Key::Right, 20);

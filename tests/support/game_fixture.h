@@ -9,7 +9,8 @@
 
 // A harness whose first level is the given board; runs until the level is in play.
 inline void StartOn(Harness& h) {
-  h.RunUntil([&] { return h.has_game() && h.s().Level >= 1 && h.w().screen().movesanzeige.visible(); });
+  h.RunUntil(
+      [&] { return h.has_game() && h.s().Level >= 1 && h.w().screen().movesanzeige.visible(); });
 }
 
 inline Harness::Setup BoardAsLevel1(std::initializer_list<std::string> rows) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "window/image.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -28,7 +28,8 @@ TEST(RasterTest, CopyAndXorCombineChannelByChannel) {
 TEST(RasterTest, ClipsToBothImages) {
   Image src(4, 4);
   for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 4; ++x) src.Set(x, y, {static_cast<uint8_t>(10 * x), static_cast<uint8_t>(10 * y), 1});
+    for (int x = 0; x < 4; ++x)
+      src.Set(x, y, {static_cast<uint8_t>(10 * x), static_cast<uint8_t>(10 * y), 1});
   const struct {
     const char* name;
     int dx, dy, w, h, sx, sy;

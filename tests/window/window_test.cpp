@@ -1,7 +1,8 @@
+#include "window/window.h"
+
 #include <gtest/gtest.h>
 
 #include "window/headless_backend.h"
-#include "window/window.h"
 
 namespace {
 
@@ -126,7 +127,8 @@ TEST_F(WindowTest, KeysReachKeyStateOnlyThroughTheFocusedSurface) {
   w.SetFocus(&f().TB_Password);
   At(1, Event(T::KeyUp, Key::Left));
   PumpFor(5);
-  EXPECT_EQ(input.KeyState[Key::Left], 1) << "a release while another control has the focus is lost";
+  EXPECT_EQ(input.KeyState[Key::Left], 1)
+      << "a release while another control has the focus is lost";
   EXPECT_EQ(w.FocusedName(), "TB_Password");
 
   At(1, Event(T::Resized));
@@ -190,14 +192,19 @@ TEST_F(WindowTest, MessageBoxAnswers) {
   } cases[] = {
       {"Return answers Yes", MessageButtons::YesNo, {Key::Return}, MessageAnswer::Yes},
       {"Escape answers No", MessageButtons::YesNo, {Key::Escape}, MessageAnswer::No},
-      {"Right then Return answers No", MessageButtons::YesNo, {Key::Right, Key::Return}, MessageAnswer::No},
+      {"Right then Return answers No",
+       MessageButtons::YesNo,
+       {Key::Right, Key::Return},
+       MessageAnswer::No},
       {"Return answers OK", MessageButtons::Ok, {Key::Return}, MessageAnswer::Ok},
       {"Escape answers OK", MessageButtons::Ok, {Key::Escape}, MessageAnswer::Ok},
   };
   for (const auto& c : cases) {
     int t = 5;
     for (int key : c.keys) At(t++, Event(T::KeyDown, key));
-    EXPECT_EQ(w.MessageBox("Do you really want to quit?", "Quit Game...", MessageIcon::Question, c.buttons), c.answer)
+    EXPECT_EQ(w.MessageBox("Do you really want to quit?", "Quit Game...", MessageIcon::Question,
+                           c.buttons),
+              c.answer)
         << c.name;
     EXPECT_EQ(input.KeyState[Key::Return], 0) << "the box takes the keys, not the surface";
   }
@@ -214,7 +221,8 @@ TEST_F(WindowTest, MessageBoxAnswersAClickOnItsButton) {
     At(5, Event(T::MouseDown, 0, x, 290));
     At(6, Event(T::MouseUp, 0, x, 290));
     At(50, Event(T::KeyDown, Key::Return));  // ends the box when the click missed
-    const MessageAnswer a = w.MessageBox("Question?", "Title", MessageIcon::Question, MessageButtons::YesNo);
+    const MessageAnswer a =
+        w.MessageBox("Question?", "Title", MessageIcon::Question, MessageButtons::YesNo);
     PumpFor(60);
     if (a == MessageAnswer::No) answered = x;
   }
