@@ -10,8 +10,8 @@ Harness::Harness(const Harness::Setup& setup, int screen_width) {
     fs::copy(game / entry, dir_.path() / entry, fs::copy_options::recursive);
   if (setup) setup(dir_);
   backend_.screen_width = screen_width;
-  backend_.on_time = [this](int64_t now) {
-    if ((done_ && done_()) || now >= deadline_) Pause();
+  backend_.on_time = [this](int64_t next) {
+    if ((done_ && done_()) || next > deadline_) Pause();
   };
   thread_ = std::thread([this] { GameThread(); });
 }
