@@ -61,9 +61,9 @@ TEST(GameLoopTest, ANewRecordIsShownAndSavedAnEqualCountIsNot) {
 
   // Back to the title and the same level again in as many moves: no record screen.
   h.Press(Key::F12);
-  h.RunUntil([&] {
-    return h.s().Level == 1 && h.w().screen().movesanzeige.visible() && h.lv().MoveCount == 0;
-  });
+  h.RunUntil([&] { return h.s().MenuChoice == 10; });
+  StartOn(h);
+  ASSERT_EQ(h.s().Level, 1);
   const std::string file = h.dir().Read("bestmoves");
   SolveLevel1(h);
   h.RunFor(400);
@@ -86,10 +86,9 @@ TEST(GameLoopTest, F12ReturnsToTheStartAThousandTimesWithoutGrowing) {
   long resident_after_warmup = 0;
   for (int i = 0; i < 1000; ++i) {
     h.Press(Key::F12);
-    ASSERT_TRUE(h.RunUntil(
-        [&] { return h.s().MenuChoice == 10 && h.w().screen().movesanzeige.visible(); }, 5000))
-        << "round " << i;
+    ASSERT_TRUE(h.RunUntil([&] { return h.s().MenuChoice == 10; }, 5000)) << "round " << i;
     h.s().MenuChoice = 0;
+    StartOn(h);
     if (i == 50) resident_after_warmup = MaxResidentKb();
   }
   EXPECT_EQ(h.s().Level, 1) << "the game starts again at the first level";
