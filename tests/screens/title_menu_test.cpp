@@ -104,9 +104,22 @@ TEST(TitleMenuTest, ShowHelpOpensTheContentsAndStaysInTheMenu) {
   h.RunFor(500);
   EXPECT_TRUE(h.backend().help_shown);
   EXPECT_TRUE(h.w().help().open());
+  EXPECT_EQ(h.w().help().topic(), 1) << "the contents";
   EXPECT_EQ(h.s().MenuChoice, kHelpShown);
   EXPECT_TRUE(TitleShown(h));
   EXPECT_EQ(h.w().FocusedName(), "Screen");  // the focus comes back from the clicked button
+
+  // Closed in its own window, it comes again with the button.
+  PlatformEvent escape;
+  escape.type = PlatformEvent::Type::KeyDown;
+  escape.window = WindowId::Help;
+  escape.key = Key::Escape;
+  h.Send(escape);
+  h.RunFor(100);
+  ASSERT_FALSE(h.w().help().open());
+  h.Click(*h.w().screen().Buttons[2]);
+  h.RunFor(100);
+  EXPECT_TRUE(h.w().help().open());
 
   // The menu keeps waiting; the password button still works.
   h.Click(*h.w().screen().Buttons[1]);
