@@ -54,6 +54,7 @@ TEST(GameLoopTest, ANewRecordIsShownAndSavedAnEqualCountIsNot) {
   SolveLevel1(h);
   h.RunFor(400);
   EXPECT_FALSE(h.w().screen().movesanzeige.visible()) << "the record screen is up";
+  h.SaveShot("record-screen");
   EXPECT_EQ(h.s().BestMoves[1], "999999") << "saved only after the record screen";
   ContinueToLevel(h, 2);
   EXPECT_EQ(h.s().BestMoves[1], "1");
@@ -67,6 +68,7 @@ TEST(GameLoopTest, ANewRecordIsShownAndSavedAnEqualCountIsNot) {
   const std::string file = h.dir().Read("bestmoves");
   SolveLevel1(h);
   h.RunFor(400);
+  h.SaveShot("level-done-screen");
   // The level screen (not the record screen) is up: its password line names level 2.
   h.Press(Key::Return);
   h.RunUntil([&] { return h.s().Level == 2 && h.w().screen().movesanzeige.visible(); }, 3000);

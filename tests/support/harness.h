@@ -48,6 +48,8 @@ class Harness {
   const TempDir& dir() const { return dir_; }
   int64_t now_ms() { return backend_.NowMicros() / 1000; }
   Image Shown() { return window_->ComposeFrame(); }
+  // Writes what the player sees to $KORVALITH_SHOTS/<name>.png when that variable is set.
+  void SaveShot(const std::string& name);
   bool ended() const { return exit_code_.has_value(); }
   int exit_code() const { return exit_code_.value_or(-1); }
   const std::string& error() const { return error_; }
