@@ -51,6 +51,8 @@ void Harness::GameThread() {
 }
 
 void Harness::Pause() {
+  char here = 0;
+  pause_stack_ = reinterpret_cast<uintptr_t>(&here);
   std::unique_lock lock(mutex_);
   game_turn_ = false;
   cv_.notify_all();

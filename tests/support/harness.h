@@ -44,6 +44,8 @@ class Harness {
   Window& w() { return *window_; }
   LevelState& lv() { return game_->lv; }  // of the running activation
   bool has_game() const { return game_ != nullptr; }
+  // Where the game thread's stack stood when it last paused: it deepens if runs nest.
+  uintptr_t pause_stack() const { return pause_stack_; }
   HeadlessBackend& backend() { return backend_; }
   const TempDir& dir() const { return dir_; }
   int64_t now_ms() { return backend_.NowMicros() / 1000; }
@@ -64,6 +66,7 @@ class Harness {
   HeadlessBackend backend_;
   Window* window_ = nullptr;
   Game* game_ = nullptr;
+  uintptr_t pause_stack_ = 0;
 
   std::mutex mutex_;
   std::condition_variable cv_;
