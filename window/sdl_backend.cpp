@@ -21,27 +21,31 @@ constexpr int kScreenMargin = 32;  // room left around a scaled-up window
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-// Writes the frame, scaled, into 32-bit pixels with 8-bit channels at the given shifts.
-void ScaleInto32(const Image& frame, const FrameLayout& at, uint8_t* pixels, int pitch, int width,
-                 int height, const SDL_PixelFormat& f) {
+// Writes the frame, scaled, into 32-bit pixels with 8-bit channels at the format's shifts.
+// Only the frame's rows from `first` up to `last` are written.
+void ScaleInto32(const Image& frame, int first, int last, const FrameLayout& at, uint8_t* pixels,
+                 int pitch, int width, int height, const SDL_PixelFormat& f) {
   const int s = at.scale;
   const int x0 = std::max(0, at.x), x1 = std::min(width, at.x + frame.width() * s);
   if (x1 <= x0) return;
-  std::vector<uint32_t> row(static_cast<size_t>(x1 - x0));
-  for (int fy = 0; fy < frame.height(); ++fy) {
+  std::vector<uint32_t> row(static_cast<size_t>(frame.width() * s));
+  // Locals, so the compiler need not reload them after every store into the row.
+  const int rs = f.Rshift, gs = f.Gshift, bs = f.Bshift;
+  const uint32_t alpha = f.Amask;
+  for (int fy = first; fy < last; ++fy) {
     const int top = at.y + fy * s;
     if (top >= height) break;
     if (top + s <= 0) continue;
-    const uint8_t* src = frame.Row(fy);
-    for (int x = x0; x < x1; ++x) {
-      const uint8_t* p = src + (x - at.x) / s * 3;
-      row[static_cast<size_t>(x - x0)] = (uint32_t{p[0]} << f.Rshift) |
-                                         (uint32_t{p[1]} << f.Gshift) |
-                                         (uint32_t{p[2]} << f.Bshift) | f.Amask;
+    const uint8_t* p = frame.Row(fy);
+    uint32_t* out = row.data();
+    for (int fx = 0; fx < frame.width(); ++fx, p += 3) {
+      const uint32_t c =
+          (uint32_t{p[0]} << rs) | (uint32_t{p[1]} << gs) | (uint32_t{p[2]} << bs) | alpha;
+      for (int k = 0; k < s; ++k) *out++ = c;
     }
     for (int y = std::max(0, top); y < std::min(height, top + s); ++y)
-      std::memcpy(pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch) + x0 * 4, row.data(),
-                  row.size() * 4);
+      std::memcpy(pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch) + x0 * 4,
+                  row.data() + (x0 - at.x), static_cast<size_t>(x1 - x0) * 4);
   }
 }
 
@@ -49,17 +53,23 @@ bool Is32BitTrueColour(const SDL_PixelFormat& f) {
   return f.BytesPerPixel == 4 && f.Rloss == 0 && f.Gloss == 0 && f.Bloss == 0;
 }
 
-// Draws the frame into a window's surface and shows it.
-void Draw(SDL_Window* window, const Image& frame, const FrameLayout& at) {
+// Rows `first` to `last` (exclusive) of the frame, scaled into a window's surface and shown;
+// with `whole`, all of it and the margins around it.
+void Draw(SDL_Window* window, const Image& frame, const FrameLayout& at, int first, int last,
+          bool whole) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (!surface) return;
-  const bool margins = at.x > 0 || at.y > 0 || at.x + frame.width() * at.scale < surface->w ||
-                       at.y + frame.height() * at.scale < surface->h;
-  if (margins) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  if (whole) {
+    first = 0;
+    last = frame.height();
+    const bool margins = at.x > 0 || at.y > 0 || at.x + frame.width() * at.scale < surface->w ||
+                         at.y + frame.height() * at.scale < surface->h;
+    if (margins) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  }
   if (Is32BitTrueColour(*surface->format)) {
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    ScaleInto32(frame, at, static_cast<uint8_t*>(surface->pixels), surface->pitch, surface->w,
-                surface->h, *surface->format);
+    ScaleInto32(frame, first, last, at, static_cast<uint8_t*>(surface->pixels), surface->pitch,
+                surface->w, surface->h, *surface->format);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   } else {
     // A display of another depth: scale into 32 bits and let SDL convert.
@@ -67,12 +77,27 @@ void Draw(SDL_Window* window, const Image& frame, const FrameLayout& at) {
         SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
     if (!scaled) return;
     SDL_FillRect(scaled, nullptr, 0);
-    ScaleInto32(frame, at, static_cast<uint8_t*>(scaled->pixels), scaled->pitch, scaled->w,
-                scaled->h, *scaled->format);
+    ScaleInto32(frame, 0, frame.height(), at, static_cast<uint8_t*>(scaled->pixels), scaled->pitch,
+                scaled->w, scaled->h, *scaled->format);
     SDL_BlitSurface(scaled, nullptr, surface, nullptr);
     SDL_FreeSurface(scaled);
+    whole = true;
   }
-  SDL_UpdateWindowSurface(window);
+  if (whole) {
+    SDL_UpdateWindowSurface(window);
+    return;
+  }
+  const int top = std::max(0, at.y + first * at.scale);
+  const int bottom = std::min(surface->h, at.y + last * at.scale);
+  const SDL_Rect band{0, top, surface->w, bottom - top};
+  if (band.h > 0) SDL_UpdateWindowSurfaceRects(window, &band, 1);
+}
+
+// Narrows [first, last) to the rows in which two frames of one size differ.
+void ChangedRows(const Image& before, const Image& after, int& first, int& last) {
+  const size_t bytes = static_cast<size_t>(after.width()) * 3;
+  while (first < last && std::memcmp(before.Row(first), after.Row(first), bytes) == 0) ++first;
+  while (last > first && std::memcmp(before.Row(last - 1), after.Row(last - 1), bytes) == 0) --last;
 }
 
 }  // namespace
@@ -164,8 +189,24 @@ void SdlBackend::WaitForEvent(int64_t micros) {
 void SdlBackend::Present(const Image& frame) {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  layout_ = FrameLayout::ForSurface(w, h);
-  Draw(window_, frame, layout_);
+  const FrameLayout layout = FrameLayout::ForSurface(w, h);
+  // Only the rows that changed go to the X server, unless the window needs all of it again.
+  const bool whole = redraw_all_ || !(layout == layout_) || shown_.width() != frame.width() ||
+                     shown_.height() != frame.height();
+  int first = 0, last = frame.height();
+  if (!whole) {
+    ChangedRows(shown_, frame, first, last);
+    if (first == last) return;
+  }
+  layout_ = layout;
+  redraw_all_ = false;
+  Draw(window_, frame, layout_, first, last, whole);
+  if (whole) {
+    shown_ = frame;
+  } else {
+    for (int y = first; y < last; ++y)
+      std::memcpy(shown_.Row(y), frame.Row(y), static_cast<size_t>(frame.width()) * 3);
+  }
 }
 
 void SdlBackend::ShowWindow(bool maximized) {
@@ -212,7 +253,7 @@ void SdlBackend::ShowPage(const Image& page) {
   SDL_GetWindowSize(help_, &w, &h);
   if (w != page.width() || h != page.height())
     SDL_SetWindowSize(help_, page.width(), page.height());
-  Draw(help_, page, FrameLayout{});
+  Draw(help_, page, FrameLayout{}, 0, page.height(), true);
 }
 
 bool SdlBackend::WindowOf(unsigned window_id, WindowId& out) const {
@@ -254,16 +295,21 @@ void SdlBackend::Translate(const SDL_Event& e) {
       if (!WindowOf(e.window.windowID, w)) break;
       switch (e.window.event) {
         case SDL_WINDOWEVENT_EXPOSED:
-          if (w == WindowId::Help)
+          if (w == WindowId::Help) {
             ShowPage(help_page_);
-          else
+          } else {
+            redraw_all_ = true;
             Push(T::Exposed, w);
+          }
           break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_RESTORED: Push(T::Resized, w); break;
+        case SDL_WINDOWEVENT_RESTORED:
+          if (w == WindowId::Main) redraw_all_ = true;
+          Push(T::Resized, w);
+          break;
         case SDL_WINDOWEVENT_CLOSE: Push(T::Close, w); break;
         default: break;
       }

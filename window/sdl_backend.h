@@ -20,6 +20,7 @@ struct FrameLayout {
   static FrameLayout ForSurface(int width, int height);
   // The logical pixel under a window position, rounding towards the frame's top-left.
   void ToLogical(int window_x, int window_y, int& x_out, int& y_out) const;
+  friend bool operator==(const FrameLayout&, const FrameLayout&) = default;
 };
 
 // The scale at which the window opens on a screen with this much usable room: the largest
@@ -62,6 +63,8 @@ class SdlBackend : public Backend {
   unsigned window_id_ = 0, help_id_ = 0;
   Image help_page_;  // drawn again when the desktop uncovers the help window
   FrameLayout layout_;
+  Image shown_;             // the frame as the window shows it
+  bool redraw_all_ = true;  // after an expose or a resize the window needs the whole frame
   std::deque<PlatformEvent> pending_;  // one SDL event may become several
   int screen_width_ = 0;
   int window_scale_ = 1;

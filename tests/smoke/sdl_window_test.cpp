@@ -80,6 +80,26 @@ class RealWindow : public testing::Test {
     return count;
   }
 
+  // The screen once it shows `frame` in the window's place, or after 30 s. A window is drawn
+  // once the X server has mapped it, so look again until it shows.
+  Image ScreenShowing(const Image& frame) {
+    Image screen;
+    std::string first;
+    int mismatches = -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    do {
+      PumpUntil([] { return false; }, 100);
+      screen = Screenshot();
+      if (screen.width() != kScreenWidth || screen.height() != kScreenHeight) {
+        ADD_FAILURE() << "no screenshot of the whole screen";
+        return screen;
+      }
+      mismatches = Mismatches(screen, frame, first);
+    } while (mismatches != 0 && std::chrono::steady_clock::now() < deadline);
+    EXPECT_EQ(mismatches, 0) << "first at " << first;
+    return screen;
+  }
+
   void FocusWindow() {
     Run({"xdotool", "search", "--sync", "--name", "^Korvalith$", "windowfocus", "%1"});
   }
@@ -98,19 +118,8 @@ TEST_F(RealWindow, ShowsTheFrameCentredAtTheLargestComfortableScale) {
   const Image expected = window_->ComposeFrame();
   const Image frame = LoadPicture(game_ / "assets", "frame.png");
 
-  // The window is drawn once the X server has mapped it; look again until it shows.
-  Image screen;
-  std::string first;
-  int mismatches = -1;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  do {
-    PumpUntil([] { return false; }, 100);
-    screen = Screenshot();
-    ASSERT_EQ(screen.width(), kScreenWidth);
-    ASSERT_EQ(screen.height(), kScreenHeight);
-    mismatches = Mismatches(screen, expected, first);
-  } while (mismatches != 0 && std::chrono::steady_clock::now() < deadline);
-  EXPECT_EQ(mismatches, 0) << "first at " << first;
+  const Image screen = ScreenShowing(expected);
+  ASSERT_FALSE(HasFatalFailure());
 
   // Where no control lies, the screen shows the frame picture itself: its border and the
   // black playing area.
@@ -125,6 +134,19 @@ TEST_F(RealWindow, ShowsTheFrameCentredAtTheLargestComfortableScale) {
           << "playing area " << x << "," << y;
     }
   }
+}
+
+TEST_F(RealWindow, ShowsWhatChangesAfterwards) {
+  ScreenShowing(window_->ComposeFrame());
+  // Only the changed rows are sent again: a filled box and a box moved into view.
+  window_->FillBox(100, 120, 300, 180, {200, 30, 40});
+  PictureBox& player = *window_->screen().Sprite[1];
+  Image look(32, 32, {20, 220, 90});
+  window_->SetPicture(player, look);
+  window_->SetTop(player, 300);
+  const int64_t presented = window_->present_count();
+  ASSERT_TRUE(PumpUntil([&] { return window_->present_count() > presented; }));
+  ScreenShowing(window_->ComposeFrame());
 }
 
 TEST_F(RealWindow, KeysFromTheServerReachKeyState) {
