@@ -10,16 +10,16 @@ enum class WindowId { Main, Help };
 
 struct PlatformEvent {
   enum class Type {
-    KeyDown,    // key: the game's key code; repeats arrive as further KeyDowns
+    KeyDown,  // key: the game's key code; repeats arrive as further KeyDowns
     KeyUp,
     Char,       // ch: a typed character, for the text box
     MouseDown,  // x, y: logical pixels of the window
     MouseUp,
     MouseMove,
-    Wheel,      // y: steps, positive up
-    Exposed,    // the desktop uncovered the window
-    Resized,    // includes minimize and restore
-    Close,      // the desktop asks the window to close
+    Wheel,    // y: steps, positive up
+    Exposed,  // the desktop uncovered the window
+    Resized,  // includes minimize and restore
+    Close,    // the desktop asks the window to close
   };
   Type type = Type::Exposed;
   WindowId window = WindowId::Main;

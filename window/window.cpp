@@ -17,13 +17,14 @@ Window::Window(Backend& backend, InputState& input, std::filesystem::path progra
     : backend_(backend),
       input_(input),
       program_dir_(std::move(program_dir)),
-      fonts_(std::make_unique<Fonts>()) {}
+      fonts_(std::make_unique<Fonts>()),
+      pictures_(program_dir_ / "assets") {}
 
 Window::~Window() = default;
 
 void Window::Load() {
   screen_.reset();
-  screen_ = std::make_unique<FScreen>(program_dir_ / "assets", *fonts_);
+  screen_ = std::make_unique<FScreen>(pictures_, *fonts_);
   repaints_.clear();
   box_.reset();
   pressed_ = nullptr;

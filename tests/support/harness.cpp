@@ -4,14 +4,14 @@
 
 namespace fs = std::filesystem;
 
-Harness::Harness(const std::function<void(const TempDir&)>& setup, int screen_width) {
+Harness::Harness(const Harness::Setup& setup, int screen_width) {
   const fs::path game = KORVALITH_GAME_DIR;
   for (const char* entry : {"levels", "assets", "korvalithhelp.hlp"})
     fs::copy(game / entry, dir_.path() / entry, fs::copy_options::recursive);
   if (setup) setup(dir_);
   backend_.screen_width = screen_width;
-  backend_.on_time = [this](int64_t now) {
-    if ((done_ && done_()) || now >= deadline_) Pause();
+  backend_.on_time = [this](int64_t next) {
+    if ((done_ && done_()) || next > deadline_) Pause();
   };
   thread_ = std::thread([this] { GameThread(); });
 }

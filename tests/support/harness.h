@@ -20,8 +20,8 @@ class Harness {
  public:
   // A program folder with the shipped levels, pictures and help file; `setup` may add or change
   // files before the program starts.
-  explicit Harness(const std::function<void(const TempDir&)>& setup = nullptr,
-                   int screen_width = 1920);
+  using Setup = std::function<void(const TempDir&)>;
+  explicit Harness(const Setup& setup = nullptr, int screen_width = 1920);
   ~Harness();
 
   // Input, at the current virtual time plus `after_ms`.
