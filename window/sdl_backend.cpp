@@ -231,7 +231,8 @@ void SdlBackend::PresentHelp(const Image* page) {
     return;
   }
   if (!help_) {
-    // Beside the game where the screen has room, else over it.
+    // Beside the game where the screen has room, else at the screen's right edge, over as
+    // little of the playing area as it can.
     int x = 0, y = 0, w = 0, h = 0;
     SDL_GetWindowPosition(window_, &x, &y);
     SDL_GetWindowSize(window_, &w, &h);
@@ -239,7 +240,7 @@ void SdlBackend::PresentHelp(const Image* page) {
     SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable);
     int help_x = x + w + 8;
     if (help_x + page->width() > usable.x + usable.w) help_x = x - page->width() - 8;
-    if (help_x < usable.x) help_x = SDL_WINDOWPOS_CENTERED;
+    if (help_x < usable.x) help_x = usable.x + std::max(0, usable.w - page->width());
     help_ = SDL_CreateWindow("Korvalith Help", help_x, y, page->width(), page->height(), 0);
     if (!help_) return;
     help_id_ = SDL_GetWindowID(help_);

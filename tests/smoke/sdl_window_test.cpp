@@ -46,10 +46,13 @@ class RealWindow : public testing::Test {
   }
 
   // Runs an X tool while the window keeps handling its events.
-  void Run(const std::vector<std::string>& argv) {
+  void Run(const std::vector<std::string>& argv, std::string* output = nullptr) {
     std::string line;
     for (const std::string& a : argv) line += a + " ";
-    ASSERT_EQ(RunCommand(argv, [&] { window_->PumpEvents(); }), 0) << line;
+    ASSERT_EQ(RunCommand(
+                  argv, [&] { window_->PumpEvents(); }, output),
+              0)
+        << line;
   }
 
   // The screen position of logical pixel (x, y); `sub` picks a pixel inside its square.
@@ -63,15 +66,16 @@ class RealWindow : public testing::Test {
                                                   : Image();
   }
 
-  // Logical pixels whose scaled square on the screen differs from `frame`.
-  int Mismatches(const Image& screen, const Image& frame, std::string& first) const {
+  // Logical pixels whose scaled square on the screen differs from `frame`, drawn with its
+  // top-left corner at (left, top) and `scale` screen pixels to a pixel.
+  static int Mismatches(const Image& screen, const Image& frame, int left, int top, int scale,
+                        std::string& first) {
     int count = 0;
     for (int y = 0; y < frame.height(); ++y) {
       for (int x = 0; x < frame.width(); ++x) {
-        for (int sy = 0; sy < scale_; ++sy) {
-          for (int sx = 0; sx < scale_; ++sx) {
-            if (screen.At(left_ + x * scale_ + sx, top_ + y * scale_ + sy) == frame.At(x, y))
-              continue;
+        for (int sy = 0; sy < scale; ++sy) {
+          for (int sx = 0; sx < scale; ++sx) {
+            if (screen.At(left + x * scale + sx, top + y * scale + sy) == frame.At(x, y)) continue;
             if (count++ == 0) first = "logical " + std::to_string(x) + "," + std::to_string(y);
           }
         }
@@ -80,9 +84,11 @@ class RealWindow : public testing::Test {
     return count;
   }
 
-  // The screen once it shows `frame` in the window's place, or after 30 s. A window is drawn
-  // once the X server has mapped it, so look again until it shows.
-  Image ScreenShowing(const Image& frame) {
+  // The screen once it shows `frame` in the main window's place (or at `left`, `top` unscaled),
+  // or after 30 s. A window is drawn once the X server has mapped it, so look again until then.
+  Image ScreenShowing(const Image& frame, std::optional<std::pair<int, int>> at = std::nullopt) {
+    const int left = at ? at->first : left_, top = at ? at->second : top_;
+    const int scale = at ? 1 : scale_;
     Image screen;
     std::string first;
     int mismatches = -1;
@@ -94,7 +100,7 @@ class RealWindow : public testing::Test {
         ADD_FAILURE() << "no screenshot of the whole screen";
         return screen;
       }
-      mismatches = Mismatches(screen, frame, first);
+      mismatches = Mismatches(screen, frame, left, top, scale, first);
     } while (mismatches != 0 && std::chrono::steady_clock::now() < deadline);
     EXPECT_EQ(mismatches, 0) << "first at " << first;
     return screen;
@@ -147,6 +153,29 @@ TEST_F(RealWindow, ShowsWhatChangesAfterwards) {
   const int64_t presented = window_->present_count();
   ASSERT_TRUE(PumpUntil([&] { return window_->present_count() > presented; }));
   ScreenShowing(window_->ComposeFrame());
+}
+
+TEST_F(RealWindow, HelpOpensASecondWindowThatTakesTheKeys) {
+  window_->ShowHelp("korvalithhelp.hlp", kHelpContents, 0);
+  std::string geometry;
+  Run({"xdotool", "search", "--sync", "--name", "^Korvalith Help$", "getwindowgeometry", "--shell",
+       "%1"},
+      &geometry);
+  auto value = [&](const std::string& key) {
+    const size_t at = geometry.find(key + "=");
+    return at == std::string::npos ? -1 : std::atoi(geometry.c_str() + at + key.size() + 1);
+  };
+  EXPECT_EQ(value("WIDTH"), kHelpWidth);
+  EXPECT_EQ(value("HEIGHT"), kHelpHeight);
+  ScreenShowing(window_->help().Render(window_->fonts().numbers, window_->fonts().options_box),
+                std::pair{value("X"), value("Y")});
+
+  Run({"xdotool", "search", "--name", "^Korvalith Help$", "windowfocus", "%1"});
+  Run({"xdotool", "key", "Escape"});
+  ASSERT_TRUE(PumpUntil([&] { return !window_->help().open(); }));
+  EXPECT_EQ(RunCommand({"xdotool", "search", "--name", "^Korvalith Help$"}, [] {}), 1)
+      << "the help window is gone";
+  EXPECT_EQ(input_.KeyState[Key::Escape], 0) << "the game did not see the key";
 }
 
 TEST_F(RealWindow, KeysFromTheServerReachKeyState) {

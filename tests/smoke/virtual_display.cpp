@@ -9,6 +9,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 extern char** environ;
@@ -17,13 +20,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-pid_t Spawn(const std::vector<std::string>& argv, int displayfd_pipe = -1) {
+pid_t Spawn(const std::vector<std::string>& argv, const std::string& output = "/dev/null",
+            int displayfd_pipe = -1) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_TRUNC, 0);
   if (displayfd_pipe >= 0) {
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, displayfd_pipe, 3);
@@ -32,6 +36,21 @@ pid_t Spawn(const std::vector<std::string>& argv, int displayfd_pipe = -1) {
   if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
   return pid;
+}
+
+int Wait(pid_t pid, const std::function<void()>& meanwhile, int timeout_ms) {
+  if (pid < 0) return -1;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (Clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    meanwhile();
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace
@@ -54,7 +73,7 @@ VirtualDisplay::VirtualDisplay(int width, int height) : width_(width), height_(h
   // -displayfd: the server picks a free display itself and writes its number when ready.
   pid_ = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0",
                 std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
-               fds[1]);
+               "/dev/null", fds[1]);
   close(fds[1]);
   std::string number;
   const auto deadline = Clock::now() + std::chrono::seconds(60);
@@ -89,18 +108,19 @@ VirtualDisplay::~VirtualDisplay() {
 }
 
 int RunCommand(const std::vector<std::string>& argv, const std::function<void()>& meanwhile,
-               int timeout_ms) {
-  const pid_t pid = Spawn(argv);
-  if (pid < 0) return -1;
-  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (Clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    meanwhile();
+               std::string* output, int timeout_ms) {
+  std::string path = "/dev/null";
+  if (output) {
+    path = (std::filesystem::temp_directory_path() / "korvalith-output-XXXXXX").string();
+    const int fd = mkstemp(path.data());
+    if (fd < 0) return -1;
+    close(fd);
   }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const int status = Wait(Spawn(argv, path), meanwhile, timeout_ms);
+  if (output) {
+    std::ifstream in(path);
+    output->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+  }
+  return status;
 }

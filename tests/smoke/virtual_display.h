@@ -28,7 +28,8 @@ class VirtualDisplay {
   std::optional<std::string> old_display_;
 };
 
-// Runs a program to its end, calling `meanwhile` over and over while it runs. Returns its exit
-// status, or -1 when it could not start or did not end within `timeout_ms` (then it is killed).
+// Runs a program to its end, calling `meanwhile` over and over while it runs; its output goes
+// to `output` when given. Returns its exit status, or -1 when it could not start or did not end
+// within `timeout_ms` (then it is killed).
 int RunCommand(const std::vector<std::string>& argv, const std::function<void()>& meanwhile,
-               int timeout_ms = 30'000);
+               std::string* output = nullptr, int timeout_ms = 30'000);
