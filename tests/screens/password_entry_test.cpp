@@ -77,6 +77,30 @@ TEST(PasswordEntryTest, SmallLettersBecomeCapitalsAsTheyAreTyped) {
   EXPECT_TRUE(Playing(h, 2));
 }
 
+TEST(PasswordEntryTest, AClickOnTheSurfaceTakesTheTypingAwayUntilTheBoxIsClicked) {
+  Harness h;
+  ASSERT_TRUE(ReachTitle(h));
+  FScreen& f = h.w().screen();
+  h.Click(*f.Buttons[1]);
+  ASSERT_TRUE(h.RunUntil([&] { return h.w().focus() == &f.TB_Password; }, 1'000));
+  h.MouseDown(100, 350);
+  h.MouseUp(100, 350, 20);
+  h.RunFor(100);
+  h.Type("ABC");
+  h.Press(Key::Return);
+  h.RunFor(200);
+  EXPECT_EQ(f.TB_Password.text(), "");
+  EXPECT_FALSE(f.LA_Wrong.visible()) << "Return went to the surface, not to the box";
+
+  h.Click(f.TB_Password);
+  h.RunFor(100);
+  h.Type(h.s().Passwords[3]);
+  h.RunFor(200);
+  EXPECT_EQ(f.TB_Password.text(), h.s().Passwords[3]);
+  h.Press(Key::Return);
+  EXPECT_TRUE(Playing(h, 3));
+}
+
 struct WrongText {
   const char* name;
   std::string (*text)(const Start&);
