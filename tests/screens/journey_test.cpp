@@ -60,6 +60,7 @@ TEST(JourneyTest, FromTheTitleThroughThePasswordOfLevel40ToTheFinale) {
   EXPECT_EQ(h.s().BestMoves[40], std::to_string(solution.size()));
   EXPECT_TRUE(f->Picture2.visible()) << "after a played level the quit icon stays";
   h.RunFor(10'000);
+  h.SaveShot("finale-after-level-40");
   EXPECT_EQ(h.s().Level, 40);
   EXPECT_FALSE(h.ended());
 

@@ -73,6 +73,7 @@ TEST(PasswordEntryTest, SmallLettersBecomeCapitalsAsTheyAreTyped) {
   h.Type(lower);
   h.RunFor(200);
   EXPECT_EQ(f.TB_Password.text(), h.s().Passwords[2]);
+  h.SaveShot("password-entry");
   h.Click(f.CB_Password);  // the OK picture confirms like Return
   EXPECT_TRUE(Playing(h, 2));
 }
@@ -124,6 +125,7 @@ TEST_P(WrongPasswordTest, SaysSoForTwoToThreeSecondsThenShowsTheTitle) {
 
   RunExactly(h, 2'000 - (h.now_ms() - wrong_shown));
   EXPECT_TRUE(h.w().screen().LA_Wrong.visible());
+  h.SaveShot(std::string("password-wrong-") + GetParam().name);
   RunExactly(h, 1'000);
   EXPECT_TRUE(TitleShown(h));
   EXPECT_EQ(h.s().MenuChoice, kBackFromGame);

@@ -164,6 +164,7 @@ TEST(TitleMenuTest, F1ShowsTheBoxAndIsClearedWhenItCloses) {
   h.RunFor(300);
   EXPECT_EQ(h.s().KeyState[Key::F1], 1);
   EXPECT_NE(h.Shown(), before);
+  h.SaveShot("title-f1-box");
   h.KeyDown(Key::Return);
   h.KeyUp(Key::Return, 20);
   h.RunFor(300);
@@ -188,6 +189,7 @@ TEST(TitleMenuTest, TheHighlightFollowsThePointerOverTheButtonsOnly) {
   EXPECT_TRUE(lit(1));
   EXPECT_TRUE(normal(0) && normal(2) && normal(3));
   EXPECT_EQ(h.s().HotButton, 1);
+  h.SaveShot("title-menu");
 
   h.MouseMove(300, 100);  // onto the title: the highlight stays
   h.RunFor(50);
