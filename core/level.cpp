@@ -30,7 +30,8 @@ void LoadLevel(Start& s) {
   }
   // BUGFIX: a level without a player cell would leave the start cell undefined.
   bool has_player = false;
-  for (int p = kFirstCell; p <= kLastCell; ++p) has_player = has_player || HoldsPlayer(CodeAt(terrain, p));
+  for (int p = kFirstCell; p <= kLastCell; ++p)
+    has_player = has_player || HoldsPlayer(CodeAt(terrain, p));
   if (!has_player) throw FatalFileError("Level file " + path + " has no player cell.");
 
   s.Terrain = terrain;

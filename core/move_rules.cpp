@@ -39,6 +39,7 @@ MoveKind FindMove(const Start& s, int px, int py, Direction d) {
   const DirectionInfo& i = Info(d);
   const int next = ObjectAt(s, px + i.dx, py + i.dy);
   if (next != Cell::Wall && next != Cell::Gem) return MoveKind::Walk;
-  if (next == Cell::Gem && ObjectAt(s, px + 2 * i.dx, py + 2 * i.dy) == Cell::Free) return MoveKind::Push;
+  if (next == Cell::Gem && ObjectAt(s, px + 2 * i.dx, py + 2 * i.dy) == Cell::Free)
+    return MoveKind::Push;
   return MoveKind::None;
 }

@@ -9,9 +9,9 @@
 enum class Direction { Down, Up, Left, Right };  // the order in which held keys are tried
 
 struct DirectionInfo {
-  int key;         // key code
-  int dx, dy;      // offset of one cell, in pixels
-  int walk_code;   // History codes
+  int key;        // key code
+  int dx, dy;     // offset of one cell, in pixels
+  int walk_code;  // History codes
   int push_code;
   int frame_base;  // first sprite of the walking cycle
 };

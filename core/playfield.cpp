@@ -4,7 +4,9 @@
 
 namespace {
 
-bool InGrid(int x, int y) { return x >= kGridLeft && x <= kGridRight && y >= kGridTop && y <= kGridBottom; }
+bool InGrid(int x, int y) {
+  return x >= kGridLeft && x <= kGridRight && y >= kGridTop && y <= kGridBottom;
+}
 
 void SetCode(std::string& layer, int p, int code) {
   layer[static_cast<size_t>(p - 1)] = static_cast<char>(code);

@@ -1,9 +1,10 @@
 #include "startup/atomic_file.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "startup/fatal_error.h"
 

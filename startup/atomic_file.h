@@ -2,10 +2,11 @@
 // Rewrites a small data file so that a crash or a full disk leaves either the old file or the
 // new one, never a truncated one: write a temporary file beside it, sync it, rename it over.
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
-#include <sys/types.h>
 
 // The system calls the write goes through; tests replace one of them to make it fail.
 struct FileSystemCalls {

@@ -112,6 +112,7 @@ void ReadSpeedFile(Start& s) {
 }
 
 void WriteSpeedFile(const Start& s) {
-  WriteFileAtomically(s.ProgramDir / kSpeedFileName, PrintStyle(s.StepDelay) + PrintStyle(s.StepPixels),
+  WriteFileAtomically(s.ProgramDir / kSpeedFileName,
+                      PrintStyle(s.StepDelay) + PrintStyle(s.StepPixels),
                       "the settings file " + std::string(kSpeedFileName));
 }

@@ -1,0 +1,21 @@
+#pragma once
+// What the game's routines work on: the process-wide state, the window, and the values that
+// RunGame keeps for the level being played.
+
+#include <cstdint>
+
+#include "startup/start.h"
+#include "window/window.h"
+
+struct LevelState {
+  int64_t MoveCount = 0;
+  int PlayerX = 0, PlayerY = 0;
+  int WalkFrame = 0, WalkDistance = 0;
+  int GemCount = 0, GemsPlaced = 0;
+};
+
+struct Game {
+  Start& s;
+  Window& w;
+  LevelState lv;
+};

@@ -1,0 +1,104 @@
+#include "core/game_loop.h"
+
+#include <string>
+
+#include "core/level.h"
+#include "core/moves.h"
+#include "core/playfield.h"
+#include "graphics/level_drawing.h"
+#include "graphics/sprites.h"
+#include "screens/screens.h"
+#include "startup/data_files.h"
+
+namespace {
+
+enum class LevelEnd { Solved, Restart };
+
+void StartLevel(Game& g) {
+  FScreen& f = g.w.screen();
+  g.w.Hide(f.levelanzeige);
+  g.w.Hide(f.movesanzeige);
+  g.w.Hide(f.BMoves);
+  DrawSprite(g, kGemBox, 10, 600, Sprite::Empty, 1);
+  DrawSprite(g, kPlayerBox, 10, 600, Sprite::Empty, 1);
+  g.lv.MoveCount = 0;
+  AdvanceLevel(g.s);
+  LoadLevel(g.s);
+  g.w.SetCaption(f.levelanzeige, " " + std::to_string(g.s.Level));
+  g.w.SetCaption(f.BMoves, g.s.BestMoves[g.s.Level]);
+  g.s.KeyState.fill(0);
+  DrawLevel(g);
+  NormaliseTerrain(g.s);
+  g.w.Show(f.levelanzeige);
+  g.w.Show(f.movesanzeige);
+  g.w.Show(f.BMoves);
+  g.lv.WalkFrame = 0;
+  g.lv.WalkDistance = 0;
+  DrawSprite(g, kPlayerBox, g.lv.PlayerX, g.lv.PlayerY, Sprite::StandingPlayer, 1);
+}
+
+int GemsOnTargets(const Start& s) {
+  int placed = 0;
+  for (int p = kFirstCell; p <= kLastCell; ++p)
+    placed += CodeAt(s.Terrain, p) == Cell::Target && CodeAt(s.Objects, p) == Cell::Gem;
+  return placed;
+}
+
+LevelEnd PlayLevel(Game& g) {
+  Start& s = g.s;
+  FScreen& f = g.w.screen();
+  for (;;) {
+    const bool moved = KeyStep(g);
+    g.lv.GemsPlaced = GemsOnTargets(s);
+    if (g.lv.GemsPlaced == g.lv.GemCount) return LevelEnd::Solved;
+    DrawSprite(g, kGemBox, g.lv.PlayerX - 632, g.lv.PlayerY, Sprite::GemTile, 0);
+    g.w.SetCaption(f.movesanzeige, std::to_string(g.lv.MoveCount));
+    const bool undone = UndoStep(g);
+    if (s.KeyState[Key::Escape] == 1) {
+      --s.Level;
+      --s.FloorTile;
+      return LevelEnd::Restart;
+    }
+    if (s.KeyState[Key::F12] == 1) {
+      s.MenuChoice = 10;
+      s.ClickFlag = 0;
+      g.w.UnloadAndShowAgain();
+    }
+    if (s.KeyState[Key::F1] == 1) ShowSpeedControls(g);
+    // Nothing moved, so only input or a timer can change what the next pass does.
+    if (!moved && !undone) g.w.WaitForInput();
+  }
+}
+
+void LevelSolved(Game& g) {
+  CompletionAnimation(g);
+  if (g.lv.MoveCount < RecordValue(g.s.BestMoves[g.s.Level])) {
+    RecordScreen(g);
+    SaveBestMoves(g.s, g.s.Level, g.lv.MoveCount);
+  }
+  LevelDoneScreen(g);
+}
+
+}  // namespace
+
+void RunGame(Game& g) {
+  Start& s = g.s;
+  LoadSpeed(g);
+  ShowIcons(g, 0);
+  g.w.screen().SL_Speed.set_value(s.StepDelay);
+  s.Level = 0;
+  s.FloorTile = 2;
+  s.HotButton = 10;
+  // The title menu joins here; until then the game starts at the first level.
+  ShowIcons(g, 1);
+  g.w.SetFocus(&g.w.screen().Screen);
+  for (;;) {
+    StartLevel(g);
+    if (PlayLevel(g) == LevelEnd::Restart) continue;
+    LevelSolved(g);
+    if (s.Level == kLevelCount) {
+      // The finale joins here; until then the solved last level stays on the screen.
+      for (;;) g.w.WaitForInput();
+    }
+  }
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Walking, pushing, the move history and undo, as the game loop runs them in each pass.
+
+#include "core/game.h"
+#include "core/move_rules.h"
+
+// Tries the held arrow keys in the order Down, Up, Left, Right; makes at most one move.
+bool KeyStep(Game& g);
+// Makes the walk or push in direction d if the rules allow one; tells whether it did.
+bool TryMove(Game& g, Direction d);
+// Takes back the latest move when Return is held and there is one; clears Return then.
+bool UndoStep(Game& g);
+void UndoMove(Game& g);

@@ -1,0 +1,83 @@
+#include "graphics/level_drawing.h"
+
+#include "core/level.h"
+#include "core/playfield.h"
+#include "graphics/sprites.h"
+#include "graphics/tiles.h"
+
+void DrawLevel(Game& g) {
+  Window& w = g.w;
+  g.lv.GemCount = 0;
+  for (int pass = 0; pass <= 4; ++pass) {
+    int p = kFirstCell;
+    for (int r = 0; r < kRows; ++r) {
+      for (int c = 0; c < kColumns; ++c, ++p) {
+        const int code = CodeAt(g.s.Terrain, p);
+        const int x = 32 + 32 * c, y = 32 + 32 * r;
+        switch (pass) {
+          case 0: DrawTile(w, x, y, g.s.FloorTile, 0); break;
+          case 1:
+            if (code == Cell::Wall) DrawTile(w, x, y, Sprite::WallTile, 0);
+            break;
+          case 2:
+            if (code == Cell::Target || code == Cell::GemOnTarget || code == Cell::PlayerOnTarget)
+              DrawTile(w, x, y, Sprite::TargetMark, 0);
+            break;
+          case 3:
+            if (HoldsGem(code)) {
+              DrawTile(w, x, y, Sprite::GemTile, 0);
+              ++g.lv.GemCount;
+            }
+            break;
+          case 4:
+            if (HoldsPlayer(code)) {
+              g.lv.PlayerX = x;
+              g.lv.PlayerY = y;
+              // The whole level appears at once, when the player's cell is reached.
+              if (code == Cell::Player) {
+                DrawTile(w, x, y, g.s.FloorTile, 1);
+              } else {
+                w.Refresh(w.screen().Screen);
+              }
+            }
+            break;
+        }
+        w.PumpEvents();
+      }
+    }
+  }
+}
+
+namespace {
+
+template <class Each>
+void ForEachGem(const Game& g, Each each) {
+  for (int r = 1; r <= kRows; ++r)
+    for (int c = 1; c <= kColumns; ++c)
+      if (ObjectAt(g.s, 32 * c, 32 * r) == Cell::Gem) each(32 * c, 32 * r);
+}
+
+}  // namespace
+
+void CompletionAnimation(Game& g) {
+  Window& w = g.w;
+  DrawSprite(g, kPlayerBox, -100, 100, Sprite::WallTile, 1);
+  DrawSprite(g, kGemBox, -100, 100, Sprite::WallTile, 1);
+  for (int f = 6; f <= 12; ++f) {
+    ForEachGem(g, [&](int x, int y) {
+      DrawTile(w, x, y, g.s.FloorTile, 0);
+      DrawTile(w, x, y, Sprite::TargetMark, 0);
+      DrawTile(w, x, y, f, 0);
+    });
+    w.Refresh(w.screen().Screen);
+    w.WaitTick();
+    w.WaitTick();
+  }
+  ForEachGem(g, [&](int x, int y) {
+    DrawTile(w, x, y, g.s.FloorTile, 0);
+    DrawTile(w, x, y, Sprite::TargetMark, 0);
+  });
+  w.WaitTick();
+  w.Refresh(w.screen().Screen);
+  w.WaitTick();
+}

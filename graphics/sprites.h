@@ -1,0 +1,14 @@
+#pragma once
+// The two floating sprite boxes, the player's and the pushed gem's, and the glide of a move.
+
+#include "core/game.h"
+#include "core/move_rules.h"
+
+inline constexpr int kGemBox = 0;
+inline constexpr int kPlayerBox = 1;
+
+// Gives box 0 or 1 sprite n over the surface at (x, y) and moves it there; ends with one pump.
+void DrawSprite(Game& g, int box, int x, int y, int n, int refresh);
+
+// Glides the player one cell in direction d, pushing the gem ahead of it when `push` is set.
+void AnimateMove(Game& g, Direction d, bool push);

@@ -1,0 +1,14 @@
+#include "graphics/tiles.h"
+
+void MaskedBlit(Window& w, Image& target, int x, int y, int n) {
+  const SheetCell c = CellOf(n);
+  FBitmaps& b = w.bitmaps();
+  BitBlt(target, x, y, 32, 32, b.Mask, c.sx, c.sy, RasterOp::And);
+  BitBlt(target, x, y, 32, 32, b.Bitmap, c.sx, c.sy, RasterOp::Xor);
+}
+
+void DrawTile(Window& w, int x, int y, int n, int refresh) {
+  PictureBox& screen = w.screen().Screen;
+  MaskedBlit(w, screen.stored(), x, y, n);
+  if (refresh == 1) w.Refresh(screen);
+}

@@ -1,0 +1,149 @@
+#include "startup/data_files.h"
+
+#include <gtest/gtest.h>
+
+#include "startup/fatal_error.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+std::string Repeat(const std::string& line, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += line;
+  return out;
+}
+
+Start StartIn(const TempDir& dir) {
+  Start s;
+  s.ProgramDir = dir.path();
+  return s;
+}
+
+std::string FatalMessage(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const FatalFileError& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
+
+TEST(RecordFileTest, MissingFileIsCreatedWithHundredEmptyRecords) {
+  TempDir dir;
+  Start s = StartIn(dir);
+  LoadBestMoves(s);
+  EXPECT_EQ(dir.Read("bestmoves"), Repeat("999999\r\n", 100));
+  EXPECT_EQ(dir.Read("bestmoves").size(), 800u);
+  EXPECT_EQ(s.BestMoves[0], "");
+  EXPECT_EQ(s.BestMoves[1], "999999");
+  EXPECT_EQ(s.BestMoves[100], "999999");
+}
+
+TEST(RecordFileTest, SavingRewritesOneLineAndKeepsTheOthersAsRead) {
+  TempDir dir;
+  std::string file = "abc\r\n" + Repeat("999999\r\n", 99) + Repeat("77\r\n", 20);  // 120 lines
+  dir.Write("bestmoves", file);
+  Start s = StartIn(dir);
+  LoadBestMoves(s);
+  EXPECT_EQ(dir.Read("bestmoves"), file) << "loading never rewrites the file";
+  EXPECT_EQ(s.BestMoves[1], "abc");
+
+  SaveBestMoves(s, 5, 123);
+  const std::string expected =
+      "abc\r\n" + Repeat("999999\r\n", 3) + "123\r\n" + Repeat("999999\r\n", 95);
+  EXPECT_EQ(dir.Read("bestmoves"), expected) << "line 5 replaced, lines past 100 dropped";
+}
+
+TEST(RecordFileTest, SaveOnNewFileGives797Bytes) {
+  TempDir dir;
+  Start s = StartIn(dir);
+  LoadBestMoves(s);
+  SaveBestMoves(s, 5, 123);
+  EXPECT_EQ(dir.Read("bestmoves").size(), 797u);
+}
+
+TEST(RecordFileTest, ShortFileIsFatal) {
+  TempDir dir;
+  dir.Write("bestmoves", Repeat("999999\r\n", 99));
+  Start s = StartIn(dir);
+  EXPECT_EQ(FatalMessage([&] { LoadBestMoves(s); }),
+            "Record file bestmoves has 99 lines; it needs 100.");
+}
+
+TEST(RecordFileTest, RecordValueReadsTheLeadingNumber) {
+  const struct {
+    const char* text;
+    int64_t value;
+  } cases[] = {{"57", 57}, {"999999", 999999}, {"  12", 12}, {"12abc", 12}, {"abc", 0},
+               {"", 0},    {"   ", 0},         {"-3", -3}};
+  for (const auto& c : cases) EXPECT_EQ(RecordValue(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(SpeedFileTest, MissingFileIsCreatedWithTheElevenDefaultBytes) {
+  TempDir dir;
+  Start s = StartIn(dir);
+  ReadSpeedFile(s);
+  EXPECT_EQ(dir.Read("speed"), std::string(" 50 \r\n 1 \r\n"));
+  EXPECT_EQ(s.StepDelay, 50);
+  EXPECT_EQ(s.StepPixels, 1);
+}
+
+TEST(SpeedFileTest, ReadsBlanksAroundDigitsAndWritesTheNormalForm) {
+  TempDir dir;
+  dir.Write("speed", "7\r\n   4\r\nextra\r\n");
+  Start s = StartIn(dir);
+  ReadSpeedFile(s);
+  EXPECT_EQ(s.StepDelay, 7);
+  EXPECT_EQ(s.StepPixels, 4);
+  WriteSpeedFile(s);
+  EXPECT_EQ(dir.Read("speed"), " 7 \r\n 4 \r\n");
+
+  s.StepDelay = -12;
+  s.StepPixels = 2000;
+  WriteSpeedFile(s);
+  EXPECT_EQ(dir.Read("speed"), "-12 \r\n 2000 \r\n");
+}
+
+TEST(SpeedFileTest, LinesThatAreNotSixteenBitIntegersAreFatal) {
+  const struct {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {" 50 \r\n", "Settings file speed has 1 line(s); it needs 2."},
+      {"", "Settings file speed has 0 line(s); it needs 2."},
+      {"fast\r\n1\r\n",
+       "Settings file speed: line 1 \"fast\" is not a whole number from -32768 to 32767."},
+      {"50\r\n40000\r\n",
+       "Settings file speed: line 2 \"40000\" is not a whole number from -32768 to 32767."},
+      {"50\r\n1.5\r\n",
+       "Settings file speed: line 2 \"1.5\" is not a whole number from -32768 to 32767."},
+      {"50\r\n \r\n",
+       "Settings file speed: line 2 \" \" is not a whole number from -32768 to 32767."},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    dir.Write("speed", c.file);
+    Start s = StartIn(dir);
+    EXPECT_EQ(FatalMessage([&] { ReadSpeedFile(s); }), c.message);
+    EXPECT_EQ(dir.Read("speed"), c.file) << "a bad file is left as it was";
+  }
+}
+
+TEST(SpeedFileTest, AcceptsSignsAndTheRangeEnds) {
+  TempDir dir;
+  dir.Write("speed", "-32768\r\n+32767\r\n");
+  Start s = StartIn(dir);
+  ReadSpeedFile(s);
+  EXPECT_EQ(s.StepDelay, -32768);
+  EXPECT_EQ(s.StepPixels, 32767);
+}
+
+TEST(DataFilesTest, UnwritableFolderIsFatalAndNamesTheFile) {
+  TempDir dir;
+  Start s = StartIn(dir);
+  s.ProgramDir = dir.path() / "no-such-folder";
+  EXPECT_NE(FatalMessage([&] { LoadBestMoves(s); }).find("record file bestmoves"),
+            std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "tests/support/harness.h"
+
+#include "startup/program.h"
+
+namespace fs = std::filesystem;
+
+Harness::Harness(const std::function<void(const TempDir&)>& setup, int screen_width) {
+  const fs::path game = KORVALITH_GAME_DIR;
+  for (const char* entry : {"levels", "assets", "korvalithhelp.hlp"})
+    fs::copy(game / entry, dir_.path() / entry, fs::copy_options::recursive);
+  if (setup) setup(dir_);
+  backend_.screen_width = screen_width;
+  backend_.on_time = [this](int64_t now) {
+    if ((done_ && done_()) || now >= deadline_) Pause();
+  };
+  thread_ = std::thread([this] { GameThread(); });
+}
+
+Harness::~Harness() {
+  {
+    std::unique_lock lock(mutex_);
+    stopping_ = true;
+    game_turn_ = true;
+  }
+  cv_.notify_all();
+  thread_.join();
+}
+
+void Harness::GameThread() {
+  {
+    std::unique_lock lock(mutex_);
+    cv_.wait(lock, [this] { return game_turn_; });
+    if (stopping_) return;
+  }
+  try {
+    const int code =
+        RunProgram(start_, backend_, dir_.path(),
+                   {[this](Window& w) { window_ = &w; }, [this](Game& g) { game_ = &g; }});
+    exit_code_ = code;
+  } catch (const Stop&) {
+  } catch (const std::exception& e) {
+    error_ = e.what();
+    exit_code_ = -2;
+  }
+  std::unique_lock lock(mutex_);
+  if (!exit_code_) exit_code_ = -3;  // stopped by the harness: the program did not end itself
+  if (stopping_) exit_code_.reset();
+  game_turn_ = false;
+  cv_.notify_all();
+}
+
+void Harness::Pause() {
+  std::unique_lock lock(mutex_);
+  game_turn_ = false;
+  cv_.notify_all();
+  cv_.wait(lock, [this] { return game_turn_; });
+  if (stopping_) throw Stop{};
+}
+
+bool Harness::RunUntil(const std::function<bool()>& done, int max_ms) {
+  if (ended()) return done();
+  done_ = done;
+  deadline_ = backend_.NowMicros() + int64_t{max_ms} * 1000;
+  {
+    std::unique_lock lock(mutex_);
+    game_turn_ = true;
+    cv_.notify_all();
+    cv_.wait(lock, [this] { return !game_turn_; });
+  }
+  const bool held = done();
+  done_ = nullptr;
+  return held;
+}
+
+void Harness::RunFor(int ms) {
+  RunUntil([] { return false; }, ms);
+}
+
+void Harness::Send(const PlatformEvent& e, int after_ms) {
+  backend_.Schedule(backend_.NowMicros() + int64_t{after_ms} * 1000, e);
+}
+
+namespace {
+PlatformEvent Event(PlatformEvent::Type type, int key = 0, int x = 0, int y = 0) {
+  PlatformEvent e;
+  e.type = type;
+  e.key = key;
+  e.x = x;
+  e.y = y;
+  return e;
+}
+}  // namespace
+
+void Harness::KeyDown(int key, int after_ms) {
+  Send(Event(PlatformEvent::Type::KeyDown, key), after_ms);
+}
+void Harness::KeyUp(int key, int after_ms) {
+  Send(Event(PlatformEvent::Type::KeyUp, key), after_ms);
+}
+
+void Harness::Press(int key) {
+  KeyDown(key);
+  KeyUp(key, 20);
+}
+
+void Harness::Type(const std::string& text) {
+  int t = 0;
+  for (char ch : text) {
+    PlatformEvent e = Event(PlatformEvent::Type::Char);
+    e.ch = ch;
+    Send(e, t);
+    t += 5;
+  }
+}
+
+void Harness::MouseDown(int x, int y, int after_ms) {
+  Send(Event(PlatformEvent::Type::MouseDown, 0, x, y), after_ms);
+}
+void Harness::MouseUp(int x, int y, int after_ms) {
+  Send(Event(PlatformEvent::Type::MouseUp, 0, x, y), after_ms);
+}
+void Harness::MouseMove(int x, int y, int after_ms) {
+  Send(Event(PlatformEvent::Type::MouseMove, 0, x, y), after_ms);
+}
+
+void Harness::Click(const Control& c) {
+  const Rect b = c.bounds();
+  MouseDown(b.x + b.w / 2, b.y + b.h / 2);
+  MouseUp(b.x + b.w / 2, b.y + b.h / 2, 20);
+}

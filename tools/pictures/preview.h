@@ -1,0 +1,12 @@
+#pragma once
+// Pictures for the artist only, never shipped: the sheet enlarged with numbers, and a level
+// mock-up.
+
+#include <string>
+
+#include "tools/pictures/canvas.h"
+
+// Every cell of the sheet enlarged `scale` times on a grey grid, its number above it.
+Canvas ContactSheet(const Canvas& sheet, int scale);
+// The frame with a small made-up level on the given floor tile (3, 4 or 5).
+Canvas LevelMockup(const Canvas& frame, const Canvas& sheet, int floor);

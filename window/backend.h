@@ -1,0 +1,52 @@
+#pragma once
+// What the window needs from the system: a clock, input, a place to show frames. One
+// implementation drives a real SDL window, the other a virtual clock and scripted input.
+
+#include <cstdint>
+
+#include "window/image.h"
+
+enum class WindowId { Main, Help };
+
+struct PlatformEvent {
+  enum class Type {
+    KeyDown,    // key: the game's key code; repeats arrive as further KeyDowns
+    KeyUp,
+    Char,       // ch: a typed character, for the text box
+    MouseDown,  // x, y: logical pixels of the window
+    MouseUp,
+    MouseMove,
+    Wheel,      // y: steps, positive up
+    Exposed,    // the desktop uncovered the window
+    Resized,    // includes minimize and restore
+    Close,      // the desktop asks the window to close
+  };
+  Type type = Type::Exposed;
+  WindowId window = WindowId::Main;
+  int key = 0;
+  char ch = 0;
+  int x = 0, y = 0;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  virtual int64_t NowMicros() = 0;
+  virtual void SleepUntil(int64_t micros) = 0;
+  virtual bool PollEvent(PlatformEvent& event) = 0;
+  // Blocks until an event is pending or the clock reaches `micros`.
+  virtual void WaitForEvent(int64_t micros) = 0;
+
+  // Whether composed frames are wanted at all; the headless backend composes only on request.
+  virtual bool WantsFrames() const = 0;
+  virtual void Present(const Image& frame) = 0;  // 641 x 481 logical pixels
+  virtual int64_t RefreshMicros() const = 0;
+
+  virtual int ScreenWidth() const = 0;
+  virtual void ShowWindow(bool maximized) = 0;
+  virtual void Minimize() = 0;
+
+  // The second window of the help viewer: shown with this picture, or closed with nullptr.
+  virtual void PresentHelp(const Image* page) = 0;
+};

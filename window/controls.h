@@ -1,0 +1,153 @@
+#pragma once
+// The controls of a window: what each holds, how it looks, and the handlers the game gives it.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "window/font.h"
+#include "window/image.h"
+
+class Control {
+ public:
+  Control(std::string name, Rect bounds) : name_(std::move(name)), bounds_(bounds) {}
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  const std::string& name() const { return name_; }
+  const Rect& bounds() const { return bounds_; }
+  bool visible() const { return visible_; }
+  bool enabled() const { return enabled_; }
+
+  // Draws the control onto the frame being composed, clipped to `clip`.
+  virtual void Compose(Image& frame, const Rect& clip) const = 0;
+  virtual bool TakesFocus() const { return false; }
+
+  std::function<void()> on_click;
+  std::function<void()> on_mouse_move;
+
+ private:
+  friend class Window;  // showing, hiding and moving go through the window, which repaints
+  friend struct FScreen;  // sets what is hidden at load
+  std::string name_;
+  Rect bounds_;
+  bool visible_ = true;
+  bool enabled_ = true;
+};
+
+// A picture area with a stored image that all drawing goes into, and the shown image that the
+// window displays: Refresh shows the stored one; repaints copy parts of it.
+class PictureBox : public Control {
+ public:
+  PictureBox(std::string name, Rect bounds, bool framed = false);
+
+  Image& stored() { return stored_; }
+  const Image& stored() const { return stored_; }
+  const Image& shown() const { return shown_; }
+  bool framed() const { return framed_; }
+  // Where the picture starts inside the box (a frame takes one pixel).
+  int inset() const { return framed_ ? 1 : 0; }
+
+  void SetPicture(const Image& picture);  // stored and shown at once, as loading a picture does
+  void CopyStoredToShown(const Rect& area);  // area in the box's own picture coordinates
+
+  void Compose(Image& frame, const Rect& clip) const override;
+  bool TakesFocus() const override { return true; }
+
+ private:
+  bool framed_;
+  Image stored_, shown_;
+};
+
+enum class LabelLook { Transparent, SystemPanel };
+
+class Label : public Control {
+ public:
+  Label(std::string name, Rect bounds, const Font& font, Rgb colour, LabelLook look, std::string caption);
+  const std::string& caption() const { return caption_; }
+  void set_caption(std::string caption) { caption_ = std::move(caption); }
+  void Compose(Image& frame, const Rect& clip) const override;
+
+ private:
+  const Font& font_;
+  Rgb colour_;
+  LabelLook look_;
+  std::string caption_;
+};
+
+class TextBox : public Control {
+ public:
+  TextBox(std::string name, Rect bounds, const Font& font, Rgb colour);
+  const std::string& text() const { return text_; }
+  void set_text(std::string text) { text_ = std::move(text); }
+  // A typed character: the key-press handler may change it (0 drops it) before the box takes it.
+  void Type(char ch);
+  void Backspace();
+  void Compose(Image& frame, const Rect& clip) const override;
+  bool TakesFocus() const override { return true; }
+
+  std::function<void(char&)> on_key_press;
+  bool has_focus = false;
+
+ private:
+  const Font& font_;
+  Rgb colour_;
+  std::string text_;
+};
+
+class OptionButton : public Control {
+ public:
+  OptionButton(std::string name, Rect bounds, const Font& font, std::string caption);
+  bool selected() const { return selected_; }
+  void Compose(Image& frame, const Rect& clip) const override;
+  bool TakesFocus() const override { return true; }
+
+ private:
+  friend class OptionGroup;
+  const Font& font_;
+  std::string caption_;
+  bool selected_ = false;
+};
+
+// Option buttons of one group: selecting one clears the others and runs the group's handler.
+class OptionGroup {
+ public:
+  explicit OptionGroup(std::vector<OptionButton*> buttons);
+  void Select(int index);  // as the user's click does
+  int selected() const;    // -1 when none
+  std::function<void(int)> on_select;
+
+ private:
+  std::vector<OptionButton*> buttons_;
+};
+
+class Slider : public Control {
+ public:
+  Slider(std::string name, Rect bounds, int minimum, int maximum);
+  int value() const { return value_; }
+  // A value set by the program: clamped, no notification.
+  void set_value(int value);
+  // A value set by the user: clamped, notified when it changed.
+  void UserSets(int value);
+  int ValueAtX(int window_x) const;  // the value under a pointer position
+  void Compose(Image& frame, const Rect& clip) const override;
+  bool TakesFocus() const override { return true; }
+
+  std::function<void(int)> on_change;
+  std::function<void()> on_focus;
+  int step = 10;  // by an arrow key or a click beside the knob
+
+ private:
+  int KnobX() const;
+  int minimum_, maximum_, value_;
+};
+
+class Line : public Control {
+ public:
+  Line(std::string name, int x1, int y1, int x2, int y2, int width, Rgb colour);
+  void Compose(Image& frame, const Rect& clip) const override;
+
+ private:
+  Rgb colour_;
+};

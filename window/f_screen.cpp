@@ -1,0 +1,95 @@
+#include "window/f_screen.h"
+
+#include <string>
+
+#include "window/pictures.h"
+
+namespace {
+
+constexpr Rgb kNumberGreen{0, 192, 0};
+constexpr Rgb kBlue{0, 0, 255};
+
+template <class T, size_t N, class Make>
+std::array<std::unique_ptr<T>, N> MakeArray(Make make) {
+  std::array<std::unique_ptr<T>, N> out;
+  for (size_t i = 0; i < N; ++i) out[i] = make(static_cast<int>(i));
+  return out;
+}
+
+std::string Indexed(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
+
+}  // namespace
+
+FScreen::FScreen(const std::filesystem::path& assets, const Fonts& fonts)
+    : Screen("Screen", {0, 0, 640, 480}),
+      Sprite(MakeArray<PictureBox, 2>([](int i) {
+        return std::make_unique<PictureBox>(Indexed("Sprite", i), Rect{16 + 40 * i, 536, 32, 32});
+      })),
+      Option1(MakeArray<OptionButton, 6>([&](int i) {
+        return std::make_unique<OptionButton>(Indexed("Option1", i), Rect{32, 32 + 16 * i, 33, 17},
+                                              fonts.options, std::to_string(1 << i));
+      })),
+      Options({Option1[0].get(), Option1[1].get(), Option1[2].get(), Option1[3].get(),
+               Option1[4].get(), Option1[5].get()}),
+      LA_Password("LA_Password", {112, 120, 450, 40}),
+      TB_Password("TB_Password", {160, 184, 257, 41}, fonts.password, kBlue),
+      CB_Password("CB_Password", {432, 176, 88, 49}),
+      Strich("Strich", 152, 226, 424, 226, 3, kBlue),
+      LA_Wrong("LA_Wrong", {48, 256, 536, 43}, true),
+      Picture3("Picture3", {560, 8, 18, 18}, true),
+      Picture1("Picture1", {576, 8, 18, 18}, true),
+      Picture2("Picture2", {592, 8, 18, 18}, true),
+      LA_Speed("LA_Speed", {32, 0, 57, 32}, fonts.speed_value, kBlue, LabelLook::SystemPanel, ""),
+      Label1("Label1", {88, 0, 73, 32}, fonts.speed_words, {0, 0, 0}, LabelLook::SystemPanel, "FAST"),
+      SL_Speed("SL_Speed", {160, 0, 369, 32}, 0, 2000),
+      Label2("Label2", {528, 0, 81, 32}, fonts.speed_words, {0, 0, 0}, LabelLook::SystemPanel, "SLOW"),
+      levelanzeige("levelanzeige", {30, 420, 81, 27}, fonts.numbers, kNumberGreen, LabelLook::Transparent, "0"),
+      movesanzeige("movesanzeige", {214, 420, 81, 27}, fonts.numbers, kNumberGreen, LabelLook::Transparent, "0"),
+      BMoves("BMoves", {436, 420, 81, 27}, fonts.numbers, kNumberGreen, LabelLook::Transparent, "0") {
+  Screen.SetPicture(LoadPicture(assets, "frame.png"));
+  const int button_y[] = {520, 544, 568, 616};
+  const int menu_y[] = {272, 296, 320, 368};
+  for (int i = 0; i < 4; ++i) {
+    const auto n = static_cast<size_t>(i);
+    Buttons_f[n] = std::make_unique<PictureBox>(Indexed("Buttons_f", i), Rect{136, button_y[i], 215, 24});
+    Buttons_t[n] = std::make_unique<PictureBox>(Indexed("Buttons_t", i), Rect{368, button_y[i], 215, 24});
+    Buttons[n] = std::make_unique<PictureBox>(Indexed("Buttons", i), Rect{208, menu_y[i], 215, 24});
+    const Image normal = LoadPicture(assets, "button-" + std::to_string(i) + ".png");
+    Buttons_f[n]->SetPicture(normal);
+    Buttons_t[n]->SetPicture(LoadPicture(assets, "button-" + std::to_string(i) + "-lit.png"));
+    Buttons[n]->SetPicture(normal);
+  }
+  LA_Password.SetPicture(LoadPicture(assets, "password-prompt.png"));
+  CB_Password.SetPicture(LoadPicture(assets, "ok-button.png"));
+  LA_Wrong.SetPicture(LoadPicture(assets, "wrong-password.png"));
+  Picture1.SetPicture(LoadPicture(assets, "icon-minimize.png"));
+  Picture2.SetPicture(LoadPicture(assets, "icon-quit.png"));
+  Picture3.SetPicture(LoadPicture(assets, "icon-help.png"));
+
+  std::vector<Control*> hidden = {&LA_Password, &TB_Password, &CB_Password, &Strich, &LA_Wrong,
+                                  &LA_Speed,    &Label1,      &SL_Speed,    &Label2};
+  for (int i = 0; i < 6; ++i) {
+    hidden.push_back(Option1[static_cast<size_t>(i)].get());
+    Option1[static_cast<size_t>(i)]->on_click = [this, i] { Options.Select(i); };
+  }
+  for (int i = 0; i < 4; ++i) {
+    hidden.push_back(Buttons_f[static_cast<size_t>(i)].get());
+    hidden.push_back(Buttons_t[static_cast<size_t>(i)].get());
+  }
+  for (Control* c : hidden) c->visible_ = false;
+
+  for (auto& o : Option1) stacking.push_back(o.get());
+  for (auto& b : Buttons_t) stacking.push_back(b.get());
+  for (auto& b : Buttons_f) stacking.push_back(b.get());
+  stacking.push_back(Sprite[1].get());
+  stacking.push_back(Sprite[0].get());
+  for (Control* c : std::initializer_list<Control*>{
+           &LA_Speed, &Label1, &SL_Speed, &Label2, &Picture3, &Picture1, &Picture2, &LA_Wrong,
+           &CB_Password, &Strich, &TB_Password, &LA_Password, &levelanzeige, &movesanzeige, &BMoves})
+    stacking.push_back(c);
+  for (auto& b : Buttons) stacking.push_back(b.get());
+  stacking.push_back(&Screen);
+}
+
+FBitmaps::FBitmaps(const std::filesystem::path& assets)
+    : Bitmap(LoadPicture(assets, "sprites.png")), Mask(MaskOf(Bitmap)), Title(LoadPicture(assets, "title.png")) {}

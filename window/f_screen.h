@@ -1,0 +1,53 @@
+#pragma once
+// The main window's controls as loaded. Unloading the window and showing it again makes a new
+// FScreen, so every control is back in this state.
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "window/controls.h"
+
+struct Fonts {
+  Font surface{FontFace::SansBold, 32};      // the surface's text: Arial 24 pt bold
+  Font numbers{FontFace::SansBold, 18};      // the three number labels: 13.5 pt bold
+  Font password{FontFace::SansBold, 32};     // the password box: 24 pt bold
+  Font speed_value{FontFace::SansRegular, 32};
+  Font speed_words{FontFace::SansBold, 24};  // FAST and SLOW: 18 pt bold
+  Font options{FontFace::SansRegular, 11};
+  Font options_box{FontFace::SansRegular, 15};  // message boxes and the help text
+};
+
+struct FScreen {
+  FScreen(const std::filesystem::path& assets_dir, const Fonts& fonts);
+
+  PictureBox Screen;
+  std::array<std::unique_ptr<PictureBox>, 2> Sprite;
+  std::array<std::unique_ptr<OptionButton>, 6> Option1;
+  OptionGroup Options;
+  std::array<std::unique_ptr<PictureBox>, 4> Buttons_f, Buttons_t, Buttons;
+  PictureBox LA_Password;
+  TextBox TB_Password;
+  PictureBox CB_Password;
+  Line Strich;
+  PictureBox LA_Wrong;
+  PictureBox Picture3, Picture1, Picture2;
+  Label LA_Speed, Label1;
+  Slider SL_Speed;
+  Label Label2;
+  Label levelanzeige, movesanzeige, BMoves;
+
+  // Top of the stacking order first. The surface's own children sit directly above it.
+  std::vector<Control*> stacking;
+  Control* focus = nullptr;
+
+  Rgb text_colour{0, 0, 255};  // the surface's pen
+  int pen_x = 0, pen_y = 0;
+};
+
+// The hidden holder of the sprite sheet, its mask and the title picture.
+struct FBitmaps {
+  explicit FBitmaps(const std::filesystem::path& assets_dir);
+  Image Bitmap, Mask, Title;
+};

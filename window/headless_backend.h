@@ -1,0 +1,44 @@
+#pragma once
+// The backend without a display: a virtual clock that only moves when the game sleeps or
+// waits, and input from a script of timed events. Deterministic: same script, same run.
+
+#include <deque>
+#include <functional>
+
+#include "window/backend.h"
+
+class HeadlessBackend : public Backend {
+ public:
+  // Input at a virtual time; events at the same time keep their order.
+  void Schedule(int64_t micros, const PlatformEvent& event);
+  bool HasPendingInput() const { return !script_.empty(); }
+
+  // Called at every clock step with the new time; the harness stops the game through it.
+  std::function<void(int64_t)> on_time;
+
+  int64_t NowMicros() override { return now_; }
+  void SleepUntil(int64_t micros) override;
+  bool PollEvent(PlatformEvent& event) override;
+  void WaitForEvent(int64_t micros) override;
+  bool WantsFrames() const override { return false; }
+  void Present(const Image&) override {}
+  int64_t RefreshMicros() const override { return 16'667; }
+  int ScreenWidth() const override { return screen_width; }
+  void ShowWindow(bool is_maximized) override { maximized = is_maximized; }
+  void Minimize() override;
+  void PresentHelp(const Image* page) override { help_shown = page != nullptr; }
+
+  int screen_width = 1920;
+  bool maximized = false;
+  bool help_shown = false;
+  int minimize_count = 0;
+
+ private:
+  void Advance(int64_t micros);
+  struct Timed {
+    int64_t micros;
+    PlatformEvent event;
+  };
+  std::deque<Timed> script_;
+  int64_t now_ = 0;
+};

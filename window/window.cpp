@@ -1,0 +1,393 @@
+#include "window/window.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int64_t kSleepAheadMicros = 2'000;  // sleep only when the schedule is this far ahead
+constexpr int64_t kPollMicros = 1'000;        // ask the system for events at most this often
+constexpr int64_t kMaxLagMicros = 100'000;    // behind by more (a stall): start the schedule anew
+
+bool IsPictureBox(const Control* c) { return dynamic_cast<const PictureBox*>(c) != nullptr; }
+
+}  // namespace
+
+Window::Window(Backend& backend, InputState& input, std::filesystem::path program_dir)
+    : backend_(backend),
+      input_(input),
+      program_dir_(std::move(program_dir)),
+      fonts_(std::make_unique<Fonts>()) {}
+
+Window::~Window() = default;
+
+void Window::Load() {
+  screen_.reset();
+  screen_ = std::make_unique<FScreen>(program_dir_ / "assets", *fonts_);
+  repaints_.clear();
+  box_.reset();
+  pressed_ = nullptr;
+  on_idle_timeout = nullptr;
+  const int64_t now = backend_.NowMicros();
+  schedule_ = last_poll_ = now;
+  timer1_due_ = now + kTimer1Micros;
+  timer2_due_ = now + kTimer2Micros;
+  frame_dirty_ = true;
+  SetFocus(&screen_->Screen);  // the resize that comes with showing the window
+}
+
+FBitmaps& Window::bitmaps() {
+  if (!bitmaps_) bitmaps_ = std::make_unique<FBitmaps>(program_dir_ / "assets");
+  return *bitmaps_;
+}
+
+// ---- The pump ----
+
+void Window::PumpEvents() {
+  ++pump_count_;
+  schedule_ += kPumpMicros;
+  int64_t now = backend_.NowMicros();
+  if (schedule_ - now >= kSleepAheadMicros) {
+    backend_.SleepUntil(schedule_);
+    now = schedule_;
+  } else if (now - schedule_ > kMaxLagMicros) {
+    schedule_ = now;
+  }
+  if (now - last_poll_ >= kPollMicros || now < last_poll_) {
+    last_poll_ = now;
+    PlatformEvent e;
+    while (backend_.PollEvent(e)) HandleEvent(e);
+  }
+  RunTimers(now);
+  ApplyRepaints();
+  MaybePresent(now);
+}
+
+void Window::WaitForInput() {
+  ApplyRepaints();
+  MaybePresent(backend_.NowMicros() + backend_.RefreshMicros());  // show what is pending first
+  backend_.WaitForEvent(timer1_due_);
+  const int64_t now = backend_.NowMicros();
+  ApplyTimer2TicksUpTo(now);
+  schedule_ = now;
+  last_poll_ = now - kPollMicros;  // the waking event is handled by this pump
+  PumpEvents();
+}
+
+void Window::WaitTick() {
+  input_.TickCount = 0;
+  while (input_.TickCount != 1) {
+    ApplyRepaints();
+    MaybePresent(backend_.NowMicros());
+    backend_.WaitForEvent(std::min(timer1_due_, timer2_due_));
+    const int64_t now = backend_.NowMicros();
+    schedule_ = std::max(schedule_, now - kPumpMicros);
+    last_poll_ = now - kPollMicros;
+    PumpEvents();
+  }
+}
+
+void Window::RunTimers(int64_t now) {
+  // A late timer fires once, never in a burst.
+  if (now >= timer1_due_) {
+    Timer1Tick();
+    timer1_due_ = std::max(timer1_due_ + kTimer1Micros, now + 1);
+  }
+  if (now >= timer2_due_) {
+    Timer2Tick();
+    timer2_due_ = std::max(timer2_due_ + kTimer2Micros, now + 1);
+  }
+}
+
+// After a blocking wait: the ticks that a spinning loop would have seen, one per interval.
+void Window::ApplyTimer2TicksUpTo(int64_t now) {
+  while (timer2_due_ + kTimer2Micros <= now) {
+    Timer2Tick();
+    timer2_due_ += kTimer2Micros;
+  }
+}
+
+void Window::Timer1Tick() {
+  input_.IdleSeconds = static_cast<int16_t>(input_.IdleSeconds + 1);
+  input_.SecondCount = static_cast<int16_t>(input_.SecondCount + 1);
+  if (input_.IdleSeconds == 6 && on_idle_timeout) on_idle_timeout();
+  if (input_.IdleSeconds == 1000) input_.IdleSeconds = 100;
+}
+
+void Window::Timer2Tick() {
+  input_.TickCount = static_cast<int16_t>(input_.TickCount + 1);
+  if (input_.TickCount >= 100) input_.TickCount = 90;
+}
+
+// ---- Input ----
+
+void Window::HandleEvent(const PlatformEvent& e) {
+  using T = PlatformEvent::Type;
+  if (e.window == WindowId::Help) {
+    if (help_.HandleEvent(e)) ShowHelpPage();
+    return;
+  }
+  if (e.type == T::Close) End();
+  if (e.type == T::Exposed) {
+    for (Control* c : screen_->stacking)
+      if (auto* box = dynamic_cast<PictureBox*>(c))
+        repaints_.emplace_back(box, box->stored().bounds());
+    return;
+  }
+  if (e.type == T::Resized) {
+    SetFocus(&screen_->Screen);
+    return;
+  }
+  if (box_) {
+    if (e.type == T::KeyDown) box_->Key(e.key);
+    if (e.type == T::MouseDown) box_->Press(e.x, e.y);
+    if (e.type == T::MouseUp) box_->Release(e.x, e.y);
+    frame_dirty_ = true;
+    return;
+  }
+  switch (e.type) {
+    case T::KeyDown: HandleKeyDown(e.key); break;
+    case T::KeyUp:
+      if (focus() == &screen_->Screen && e.key >= 0 && e.key < 256)
+        input_.KeyState[static_cast<size_t>(e.key)] = 0;
+      break;
+    case T::Char:
+      if (focus() == &screen_->TB_Password) {
+        screen_->TB_Password.Type(e.ch);
+        frame_dirty_ = true;
+      }
+      break;
+    case T::MouseDown:
+    case T::MouseUp:
+    case T::MouseMove: HandleMainMouse(e); break;
+    default: break;
+  }
+}
+
+void Window::HandleKeyDown(int key) {
+  Control* f = focus();
+  if (f == &screen_->Screen) {
+    if (key >= 0 && key < 256) input_.KeyState[static_cast<size_t>(key)] = 1;
+  } else if (f == &screen_->TB_Password) {
+    if (key == 8) screen_->TB_Password.Backspace();
+    if (key == Key::Return) screen_->TB_Password.Type('\r');
+    frame_dirty_ = true;
+  } else if (f == &screen_->SL_Speed) {
+    if (key == Key::Left || key == Key::Down)
+      screen_->SL_Speed.UserSets(screen_->SL_Speed.value() - 1);
+    if (key == Key::Right || key == Key::Up)
+      screen_->SL_Speed.UserSets(screen_->SL_Speed.value() + 1);
+    frame_dirty_ = true;
+  }
+}
+
+Control* Window::ControlAt(int x, int y) const {
+  for (Control* c : screen_->stacking) {
+    if (!c->visible() || !c->bounds().Contains(x, y)) continue;
+    return c;
+  }
+  return nullptr;
+}
+
+void Window::HandleMainMouse(const PlatformEvent& e) {
+  using T = PlatformEvent::Type;
+  Control* under = ControlAt(e.x, e.y);
+  if (under && !under->enabled()) under = &screen_->Screen;
+  if (e.type == T::MouseMove) {
+    if (pressed_ == &screen_->SL_Speed) {
+      screen_->SL_Speed.UserSets(screen_->SL_Speed.ValueAtX(e.x));
+      frame_dirty_ = true;
+    } else if (under && under->on_mouse_move) {
+      under->on_mouse_move();
+    }
+    return;
+  }
+  if (e.type == T::MouseDown) {
+    pressed_ = under;
+    if (!under) return;
+    if (under->TakesFocus()) SetFocus(under);
+    if (under == &screen_->Screen) input_.ClickFlag = 1;
+    if (under == &screen_->SL_Speed) {
+      Slider& s = screen_->SL_Speed;
+      const int target = s.ValueAtX(e.x);
+      s.UserSets(std::abs(target - s.value()) <= s.step * 2
+                     ? target
+                     : s.value() + (target > s.value() ? s.step : -s.step) * 10);
+    }
+    frame_dirty_ = true;
+    return;
+  }
+  // Mouse up: a click when it comes up on the control it went down on.
+  Control* pressed = std::exchange(pressed_, nullptr);
+  if (pressed == &screen_->Screen) input_.ClickFlag = 0;
+  if (pressed && pressed == under && pressed->on_click) pressed->on_click();
+  frame_dirty_ = true;
+}
+
+// ---- Controls ----
+
+// Whatever lies beneath `c` inside `area` is repainted from its stored picture.
+void Window::Uncover(const Control& c, const Rect& area) {
+  bool below = false;
+  for (Control* other : screen_->stacking) {
+    if (other == &c) {
+      below = true;
+      continue;
+    }
+    if (!below || !IsPictureBox(other)) continue;
+    auto* box = static_cast<PictureBox*>(other);
+    const Rect b = box->bounds();
+    const Rect overlap = area.Intersect(b);
+    if (!overlap.Empty())
+      repaints_.emplace_back(box, Rect{overlap.x - b.x - box->inset(),
+                                       overlap.y - b.y - box->inset(), overlap.w, overlap.h});
+  }
+  frame_dirty_ = true;
+}
+
+void Window::SetVisible(Control& c, bool visible) {
+  if (c.visible_ == visible) return;
+  c.visible_ = visible;
+  if (!visible) {
+    Uncover(c, c.bounds());
+    if (focus() == &c) SetFocus(nullptr);
+  }
+  frame_dirty_ = true;
+}
+
+void Window::Enable(Control& c, bool enabled) { c.enabled_ = enabled; }
+
+void Window::SetLeft(Control& c, int x) {
+  if (c.bounds_.x == x) return;
+  const Rect old = c.bounds_;
+  c.bounds_.x = x;
+  if (c.visible_) Uncover(c, old);
+}
+
+void Window::SetTop(Control& c, int y) {
+  if (c.bounds_.y == y) return;
+  const Rect old = c.bounds_;
+  c.bounds_.y = y;
+  if (c.visible_) Uncover(c, old);
+}
+
+void Window::Refresh(PictureBox& box) {
+  box.CopyStoredToShown(box.stored().bounds());
+  frame_dirty_ = true;
+}
+
+void Window::Repaint(PictureBox& box) { repaints_.emplace_back(&box, box.stored().bounds()); }
+
+void Window::SetPicture(PictureBox& box, const Image& picture) {
+  box.SetPicture(picture);
+  frame_dirty_ = true;
+}
+
+void Window::SetCaption(Label& label, const std::string& caption) {
+  if (label.caption() == caption) return;
+  label.set_caption(caption);
+  frame_dirty_ = true;
+}
+
+void Window::SetText(TextBox& box, const std::string& text) {
+  box.set_text(text);
+  frame_dirty_ = true;
+}
+
+void Window::SetFocus(Control* c) {
+  if (screen_->focus == c) return;
+  screen_->focus = c;
+  screen_->TB_Password.has_focus = c == &screen_->TB_Password;
+  if (c == &screen_->SL_Speed && screen_->SL_Speed.on_focus) screen_->SL_Speed.on_focus();
+  frame_dirty_ = true;
+}
+
+std::string Window::FocusedName() const { return focus() ? focus()->name() : std::string(); }
+
+// ---- The surface ----
+
+void Window::FillBox(int x1, int y1, int x2, int y2, Rgb colour) {
+  PictureBox& s = screen_->Screen;
+  FillCorners(s.stored(), x1, y1, x2, y2, colour);
+  repaints_.emplace_back(
+      &s, Rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1});
+}
+
+void Window::SetPen(int x, int y) {
+  screen_->pen_x = x;
+  screen_->pen_y = y;
+}
+
+void Window::Print(const std::string& text) {
+  PictureBox& s = screen_->Screen;
+  const Rect area =
+      fonts_->surface.Draw(s.stored(), screen_->pen_x, screen_->pen_y, text, screen_->text_colour);
+  if (!area.Empty()) repaints_.emplace_back(&s, area);
+  screen_->pen_x = 0;
+  screen_->pen_y += fonts_->surface.LineHeight();
+}
+
+int Window::TextWidth(const std::string& text) const { return fonts_->surface.TextWidth(text); }
+
+// ---- Frames ----
+
+void Window::ApplyRepaints() {
+  if (repaints_.empty()) return;
+  for (auto& [box, area] : repaints_) box->CopyStoredToShown(area);
+  repaints_.clear();
+  frame_dirty_ = true;
+}
+
+Image Window::ComposeFrame() const {
+  Image frame(641, 481);
+  const Rect window = frame.bounds();
+  const Rect surface = screen_->Screen.bounds();
+  for (auto it = screen_->stacking.rbegin(); it != screen_->stacking.rend(); ++it) {
+    const Control* c = *it;
+    if (!c->visible()) continue;
+    const bool on_surface = c != &screen_->Screen && c != screen_->Sprite[0].get() &&
+                            c != screen_->Sprite[1].get() && c->bounds().y < 500;
+    c->Compose(frame, on_surface ? surface : window);
+  }
+  if (box_) box_->Compose(frame);
+  return frame;
+}
+
+void Window::MaybePresent(int64_t now) {
+  if (!frame_dirty_ || now - last_present_ < backend_.RefreshMicros()) return;
+  frame_dirty_ = false;
+  last_present_ = now;
+  ++present_count_;
+  if (backend_.WantsFrames()) backend_.Present(ComposeFrame());
+}
+
+// ---- Platform operations ----
+
+MessageAnswer Window::MessageBox(const std::string& text, const std::string& title,
+                                 MessageIcon icon, MessageButtons buttons) {
+  box_.emplace(text, title, icon, buttons, fonts_->numbers, fonts_->options_box);
+  frame_dirty_ = true;
+  while (box_->answer() == MessageAnswer::None) WaitForInput();
+  const MessageAnswer answer = box_->answer();
+  box_.reset();
+  frame_dirty_ = true;
+  return answer;
+}
+
+void Window::ShowHelp(const std::string& file, int command, int topic) {
+  help_.Open(program_dir_ / file, command, topic);
+  ShowHelpPage();
+}
+
+void Window::ShowHelpPage() {
+  if (!help_.open()) {
+    backend_.PresentHelp(nullptr);
+    return;
+  }
+  const Image page = help_.Render(fonts_->numbers, fonts_->options_box);
+  backend_.PresentHelp(&page);
+}
+
+void Window::UnloadAndShowAgain() { throw ReloadWindow{}; }
+
+void Window::End() { throw EndProgram{}; }

@@ -1,0 +1,116 @@
+#pragma once
+// The main window: its controls, the event pump with its pacing and timers, input routing,
+// drawing on the surface, message boxes and the help viewer.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "window/backend.h"
+#include "window/f_screen.h"
+#include "window/help_viewer.h"
+#include "window/input_state.h"
+#include "window/message_box.h"
+
+// Thrown to leave the running game when the window is unloaded and shown again; the
+// activation loop catches it and starts the game afresh, so the stack never grows.
+struct ReloadWindow {};
+// Thrown to end the program in order (quit answered Yes, the desktop's close).
+struct EndProgram {};
+
+inline constexpr int64_t kPumpMicros = 100;  // PumpEvents calls are paced at 10,000 a second
+inline constexpr int64_t kTimer1Micros = 1'000'000;
+inline constexpr int64_t kTimer2Micros = 10'000;
+
+class Window {
+ public:
+  Window(Backend& backend, InputState& input, std::filesystem::path program_dir);
+  ~Window();
+
+  // Loads the controls in their initial state and starts the timers; again after an unload.
+  void Load();
+  FScreen& screen() { return *screen_; }
+  const Fonts& fonts() const { return *fonts_; }
+  FBitmaps& bitmaps();  // loaded on first use
+  void UnloadBitmaps() { bitmaps_.reset(); }
+  Backend& backend() { return backend_; }
+
+  // The pump. PumpEvents handles what is pending and returns; WaitForInput first blocks until
+  // there is input or a timer is due, for loops that only handlers can end.
+  void PumpEvents();
+  void WaitForInput();
+  void WaitTick();
+
+  // Controls.
+  void SetVisible(Control& c, bool visible);
+  void Show(Control& c) { SetVisible(c, true); }
+  void Hide(Control& c) { SetVisible(c, false); }
+  void Enable(Control& c, bool enabled);
+  void SetLeft(Control& c, int x);
+  void SetTop(Control& c, int y);
+  void Refresh(PictureBox& box);
+  void Repaint(PictureBox& box);  // from its stored picture, at the next pump
+  void SetPicture(PictureBox& box, const Image& picture);
+  void SetCaption(Label& label, const std::string& caption);
+  void SetText(TextBox& box, const std::string& text);
+  void SetFocus(Control* c);  // nullptr: the window itself
+  Control* focus() const { return screen_->focus; }
+  std::string FocusedName() const;
+  void MarkChanged() { frame_dirty_ = true; }  // for state a control shows, changed directly
+
+  // Drawing on the surface that marks its area for repainting at the next pump.
+  void FillBox(int x1, int y1, int x2, int y2, Rgb colour);
+  void SetTextColour(Rgb colour) { screen_->text_colour = colour; }
+  void SetPen(int x, int y);
+  void Print(const std::string& text);  // at the pen, then the pen goes to the next line
+  int TextWidth(const std::string& text) const;
+
+  // Platform operations.
+  MessageAnswer MessageBox(const std::string& text, const std::string& title, MessageIcon icon,
+                           MessageButtons buttons);
+  void ShowHelp(const std::string& file, int command, int topic);
+  const HelpViewer& help() const { return help_; }
+  void Minimize() { backend_.Minimize(); }
+  [[noreturn]] void UnloadAndShowAgain();
+  [[noreturn]] void End();
+
+  // Timer1's rule reaches six idle seconds: the speed controls go.
+  std::function<void()> on_idle_timeout;
+
+  Image ComposeFrame() const;
+  int64_t pump_count() const { return pump_count_; }
+  int64_t present_count() const { return present_count_; }
+
+ private:
+  void HandleEvent(const PlatformEvent& e);
+  void HandleMainMouse(const PlatformEvent& e);
+  void HandleKeyDown(int key);
+  void RunTimers(int64_t now);
+  void Timer1Tick();
+  void Timer2Tick();
+  void ApplyTimer2TicksUpTo(int64_t now);
+  void ApplyRepaints();
+  void MaybePresent(int64_t now);
+  void Uncover(const Control& c, const Rect& area);
+  Control* ControlAt(int x, int y) const;
+  void ShowHelpPage();
+
+  Backend& backend_;
+  InputState& input_;
+  std::filesystem::path program_dir_;
+  std::unique_ptr<Fonts> fonts_;
+  std::unique_ptr<FScreen> screen_;
+  std::unique_ptr<FBitmaps> bitmaps_;
+  std::vector<std::pair<PictureBox*, Rect>> repaints_;
+  std::optional<MessageBoxState> box_;
+  HelpViewer help_;
+  Control* pressed_ = nullptr;
+
+  int64_t schedule_ = 0, last_poll_ = 0, last_present_ = 0;
+  int64_t timer1_due_ = 0, timer2_due_ = 0;
+  bool frame_dirty_ = true;
+  int64_t pump_count_ = 0, present_count_ = 0;
+};
