@@ -175,8 +175,13 @@ class Search {
     key.push_back(player);
     const int h = matching_.Cost(key.data(), k_);
     if (h >= kFar) return Finish(result, SolveStatus::Unsolvable, began);
+    for (int i = 0; i < k_; ++i) occupied_[key[static_cast<size_t>(i)]] = 1;
+    bool frozen_off_target = false;
+    for (int i = 0; i < k_; ++i) Frozen(key[static_cast<size_t>(i)], frozen_off_target);
+    for (int i = 0; i < k_; ++i) occupied_[key[static_cast<size_t>(i)]] = 0;
+    if (frozen_off_target) return Finish(result, SolveStatus::Unsolvable, began);
     const uint32_t first = Insert(key.data(), Node{0, 0, 0, 0, false});
-    open_.push({Heuristic(h), 0, first});
+    open_.push({Priority(0, h), 0, first});
 
     std::vector<uint8_t> child(stride_);
     while (!open_.empty()) {
@@ -201,7 +206,11 @@ class Search {
   }
 
  private:
-  uint32_t Heuristic(int pushes) const { return static_cast<uint32_t>(pushes) * (kMoveWeight + 1); }
+  // Each push left costs at least one move and one push.
+  uint32_t Priority(uint32_t cost, int pushes_left) const {
+    const uint32_t estimate = static_cast<uint32_t>(pushes_left) * (kMoveWeight + 1);
+    return limits_.optimal ? cost + estimate : estimate;
+  }
 
   static double Elapsed(std::chrono::steady_clock::time_point began) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
@@ -327,7 +336,7 @@ class Search {
 
         const size_t slot = Find(child.data());
         const uint32_t known = table_[slot];
-        if (known != 0 && nodes_[known - 1].cost <= child_cost) continue;
+        if (known != 0 && (!limits_.optimal || nodes_[known - 1].cost <= child_cost)) continue;
 
         occupied_[static_cast<size_t>(gem)] = 0;
         occupied_[static_cast<size_t>(to)] = 1;
@@ -348,7 +357,7 @@ class Search {
         } else {
           target = Insert(child.data(), node);
         }
-        open_.push({child_cost + Heuristic(h), child_cost, target});
+        open_.push({Priority(child_cost, h), child_cost, target});
       }
     }
     for (int i = 0; i < k_; ++i) occupied_[state[static_cast<size_t>(i)]] = 0;

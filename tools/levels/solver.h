@@ -10,6 +10,9 @@
 struct SolveLimits {
   double seconds = 60;
   uint64_t max_states = 12'000'000;  // about 60 bytes each
+  // Without it the search heads straight for the targets: any solution, found fast, proves
+  // a level solvable.
+  bool optimal = true;
 };
 
 enum class SolveStatus { Solved, Unsolvable, OutOfTime, OutOfMemory };
