@@ -12,10 +12,10 @@ std::string CellName(int i) {
 
 std::vector<std::string> CheckGridShape(const Grid& grid) {
   std::vector<std::string> problems;
-  int players = 0, gems = 0, targets = 0;
+  int players = 0, gems = 0, targets = 0, bad_codes = 0;
   for (int i = 0; i < kCells; ++i) {
     const uint8_t code = grid.codes[static_cast<size_t>(i)];
-    if (code < Cell::Floor || code > Cell::PlayerOnTarget) {
+    if ((code < Cell::Floor || code > Cell::PlayerOnTarget) && bad_codes++ == 0) {
       problems.push_back("cell " + CellName(i) + " holds code " + std::to_string(code) +
                          "; cell codes run from 1 to 7");
     }
@@ -23,6 +23,8 @@ std::vector<std::string> CheckGridShape(const Grid& grid) {
     gems += HasGem(code);
     targets += IsTarget(code);
   }
+  if (bad_codes > 1)
+    problems.push_back(std::to_string(bad_codes - 1) + " more cells hold codes outside 1 to 7");
   if (players != 1)
     problems.push_back("has " + std::to_string(players) +
                        " player cells; a level needs exactly one");

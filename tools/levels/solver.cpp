@@ -74,68 +74,67 @@ Room MakeRoom(const Grid& grid, const std::array<bool, kCells>& inside) {
 }
 
 // Cheapest assignment of gems to distinct targets by push distance (Hungarian method), or kFar
-// when some gem can reach no free target.
+// when some gem can reach no free target. Fixed arrays: it runs for every new state.
 class Matching {
  public:
+  static constexpr int kMax = kCells + 1;
+
   explicit Matching(const Room& room) : room_(room) {}
 
   int Cost(const uint8_t* gems, int k) {
     const int m = static_cast<int>(room_.targets.size());
-    u_.assign(static_cast<size_t>(k + 1), 0);
-    v_.assign(static_cast<size_t>(m + 1), 0);
-    match_.assign(static_cast<size_t>(m + 1), 0);
-    way_.assign(static_cast<size_t>(m + 1), 0);
-    auto cost = [&](int i, int j) {
-      return room_.push_distance[static_cast<size_t>(j - 1)][gems[i - 1]];
-    };
+    auto cost = [&](int i, int j) { return room_.push_distance[static_cast<size_t>(j - 1)][gems[i - 1]]; };
+    std::fill(u_, u_ + k + 1, 0);
+    std::fill(v_, v_ + m + 1, 0);
+    std::fill(match_, match_ + m + 1, 0);
     for (int i = 1; i <= k; ++i) {
       match_[0] = i;
       int j0 = 0;
-      minv_.assign(static_cast<size_t>(m + 1), std::numeric_limits<int>::max());
-      used_.assign(static_cast<size_t>(m + 1), false);
+      std::fill(minv_, minv_ + m + 1, std::numeric_limits<int>::max());
+      std::fill(used_, used_ + m + 1, false);
       do {
-        used_[static_cast<size_t>(j0)] = true;
-        const int i0 = match_[static_cast<size_t>(j0)];
+        used_[j0] = true;
+        const int i0 = match_[j0];
         int delta = std::numeric_limits<int>::max(), j1 = 0;
         for (int j = 1; j <= m; ++j) {
-          if (used_[static_cast<size_t>(j)]) continue;
-          const int cur = cost(i0, j) - u_[static_cast<size_t>(i0)] - v_[static_cast<size_t>(j)];
-          if (cur < minv_[static_cast<size_t>(j)]) {
-            minv_[static_cast<size_t>(j)] = cur;
-            way_[static_cast<size_t>(j)] = j0;
+          if (used_[j]) continue;
+          const int cur = cost(i0, j) - u_[i0] - v_[j];
+          if (cur < minv_[j]) {
+            minv_[j] = cur;
+            way_[j] = j0;
           }
-          if (minv_[static_cast<size_t>(j)] < delta) {
-            delta = minv_[static_cast<size_t>(j)];
+          if (minv_[j] < delta) {
+            delta = minv_[j];
             j1 = j;
           }
         }
         for (int j = 0; j <= m; ++j) {
-          if (used_[static_cast<size_t>(j)]) {
-            u_[static_cast<size_t>(match_[static_cast<size_t>(j)])] += delta;
-            v_[static_cast<size_t>(j)] -= delta;
+          if (used_[j]) {
+            u_[match_[j]] += delta;
+            v_[j] -= delta;
           } else {
-            minv_[static_cast<size_t>(j)] -= delta;
+            minv_[j] -= delta;
           }
         }
         j0 = j1;
-      } while (match_[static_cast<size_t>(j0)] != 0);
+      } while (match_[j0] != 0);
       do {
-        const int j1 = way_[static_cast<size_t>(j0)];
-        match_[static_cast<size_t>(j0)] = match_[static_cast<size_t>(j1)];
+        const int j1 = way_[j0];
+        match_[j0] = match_[j1];
         j0 = j1;
       } while (j0 != 0);
     }
     int total = 0;
     for (int j = 1; j <= m; ++j) {
-      if (match_[static_cast<size_t>(j)] != 0) total += cost(match_[static_cast<size_t>(j)], j);
+      if (match_[j] != 0) total += cost(match_[j], j);
     }
     return std::min(total, kFar);
   }
 
  private:
   const Room& room_;
-  std::vector<int> u_, v_, match_, way_, minv_;
-  std::vector<bool> used_;
+  int u_[kMax], v_[kMax], match_[kMax], way_[kMax], minv_[kMax];
+  bool used_[kMax];
 };
 
 struct Node {
@@ -313,7 +312,8 @@ class Search {
   }
 
   void Expand(uint32_t index, std::vector<uint8_t>& child) {
-    const std::vector<uint8_t> state(Key(index), Key(index) + stride_);
+    state_.assign(Key(index), Key(index) + stride_);
+    const std::vector<uint8_t>& state = state_;
     const uint32_t cost = nodes_[index].cost;
     for (int i = 0; i < k_; ++i) occupied_[state[static_cast<size_t>(i)]] = 1;
     Walk(state[static_cast<size_t>(k_)]);
@@ -410,6 +410,7 @@ class Search {
   std::vector<uint8_t> occupied_;  // 1 a gem, 2 a gem taken as a wall by the freeze test
   std::vector<int> dist_;
   std::vector<int> queue_;
+  std::vector<uint8_t> state_;  // the state being expanded; keys_ may move meanwhile
   std::vector<uint8_t> keys_;  // sorted gem cells and the player's cell, stride_ bytes a state
   std::vector<Node> nodes_;
   std::vector<uint32_t> table_;
