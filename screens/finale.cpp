@@ -17,7 +17,8 @@ struct BannerLine {
   int row;
 };
 
-// The empty lines at the end wipe the rows before the credits start again.
+// The empty lines at the end wipe the rows before the credits start again. "succesfully" is
+// spelt as the game has always shown it.
 constexpr std::array<BannerLine, 16> kCredits = {{
     {"Congratulations !!!", 3},
     {"You have succesfully", 5},
