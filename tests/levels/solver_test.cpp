@@ -174,13 +174,18 @@ TEST_P(SolverTable, FindsTheBestSolutionTheGameAccepts) {
   EXPECT_EQ(replay.moves, result.moves);
 }
 
-TEST(Solver, AnySolutionModeStillSolves) {
-  const Grid grid = BoardFromRows({"#######", "#.   .#", "# $ $ #", "#  @  #", "#######"});
+// Without the move count the player's place is reduced to its area; the solution must still
+// spell out every step the game needs.
+TEST_P(SolverTable, AnySolutionModeAgreesOnSolvability) {
+  const SolverCase& c = GetParam();
+  const Grid grid = BoardFromRows(c.rows);
   const SolveResult result = Solve(grid, {.seconds = 30, .optimal = false});
-  ASSERT_EQ(result.status, SolveStatus::Solved);
+  ASSERT_EQ(result.status, c.status) << StatusName(result.status);
+  if (c.status != SolveStatus::Solved) return;
   TempDir dir;
   dir.Write("level1", FileFromGrid(grid));
-  EXPECT_TRUE(ReplayLevel(dir.path(), 1, result.solution).solved);
+  const ReplayResult replay = ReplayLevel(dir.path(), 1, result.solution);
+  EXPECT_TRUE(replay.solved) << result.solution << ": " << replay.error;
 }
 
 TEST(Solver, StopsAtTheStateBound) {
