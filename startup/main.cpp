@@ -1,15 +1,18 @@
 #include <cstdio>
+#include <exception>
 
-#include "startup/fatal_error.h"
+#include "startup/program.h"
 #include "startup/program_start.h"
+#include "window/sdl_backend.h"
 
 int main() {
-  Start s;
   try {
-    PrepareStart(s, ProgramDirectory());
-  } catch (const FatalFileError& e) {
+    const std::filesystem::path dir = ProgramDirectory();
+    SdlBackend backend(dir / "assets");
+    Start s;
+    return RunProgram(s, backend, dir);
+  } catch (const std::exception& e) {
     std::fprintf(stderr, "korvalith: %s\n", e.what());
     return 1;
   }
-  return 0;
 }

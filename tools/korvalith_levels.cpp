@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "startup/fatal_error.h"
+#include "startup/start.h"
 #include "tools/levels/check.h"
 #include "tools/levels/level_source.h"
 #include "tools/levels/plain_text.h"
+#include "tools/levels/render.h"
 #include "tools/levels/replay.h"
 #include "tools/levels/solver.h"
+#include "window/pictures.h"
 
 namespace {
 
@@ -23,7 +26,8 @@ const char kUsage[] =
     "       korvalith-levels solve FILE [--budget SECONDS]\n"
     "       korvalith-levels import TEXT OUT_DIR [--budget SECONDS]\n"
     "       korvalith-levels export FILE...\n"
-    "       korvalith-levels build SOURCE OUT_DIR\n";
+    "       korvalith-levels build SOURCE OUT_DIR\n"
+    "       korvalith-levels render FILE OUT.png\n";
 
 bool ReadFile(const std::filesystem::path& path, std::string& bytes) {
   std::ifstream in(path, std::ios::binary);
@@ -157,6 +161,16 @@ int Build(const std::string& source_file, const std::filesystem::path& out_dir) 
   return status;
 }
 
+int Render(const std::string& file, const std::string& out) {
+  std::string bytes;
+  if (!ReadFile(file, bytes) || bytes.size() < static_cast<size_t>(kLevelBytes)) {
+    std::cerr << file << ": not a level file of at least 235 bytes\n";
+    return 1;
+  }
+  SavePicture(RenderLevel(bytes, FloorTileForFile(file), KORVALITH_SOURCE_DIR), out);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -186,6 +200,7 @@ int main(int argc, char** argv) {
     if (command == "import" && rest.size() == 2) return Import(rest[0], rest[1], budget);
     if (command == "export" && !rest.empty()) return Export(rest);
     if (command == "build" && rest.size() == 2) return Build(rest[0], rest[1]);
+    if (command == "render" && rest.size() == 2) return Render(rest[0], rest[1]);
   } catch (const FatalFileError& e) {
     std::cerr << e.what() << '\n';
     return 1;

@@ -10,16 +10,16 @@ enum class WindowId { Main, Help };
 
 struct PlatformEvent {
   enum class Type {
-    KeyDown,    // key: the game's key code; repeats arrive as further KeyDowns
+    KeyDown,  // key: the game's key code; repeats arrive as further KeyDowns
     KeyUp,
     Char,       // ch: a typed character, for the text box
     MouseDown,  // x, y: logical pixels of the window
     MouseUp,
     MouseMove,
-    Wheel,      // y: steps, positive up
-    Exposed,    // the desktop uncovered the window
-    Resized,    // includes minimize and restore
-    Close,      // the desktop asks the window to close
+    Wheel,    // y: steps, positive up
+    Exposed,  // the desktop uncovered the window
+    Resized,  // includes minimize and restore
+    Close,    // the desktop asks the window to close
   };
   Type type = Type::Exposed;
   WindowId window = WindowId::Main;
@@ -27,6 +27,15 @@ struct PlatformEvent {
   char ch = 0;
   int x = 0, y = 0;
 };
+
+inline PlatformEvent MakeEvent(PlatformEvent::Type type, int key = 0, int x = 0, int y = 0) {
+  PlatformEvent e;
+  e.type = type;
+  e.key = key;
+  e.x = x;
+  e.y = y;
+  return e;
+}
 
 class Backend {
  public:

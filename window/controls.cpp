@@ -16,8 +16,8 @@ void Fill(Image& frame, const Rect& area, const Rect& clip, Rgb colour) {
 }
 
 // Text drawn through a scratch image so that it is clipped to the control, not only the frame.
-void DrawText(Image& frame, const Rect& clip, const Font& font, int x, int y, const std::string& text,
-              Rgb colour) {
+void DrawText(Image& frame, const Rect& clip, const Font& font, int x, int y,
+              const std::string& text, Rgb colour) {
   const Rect r = clip.Intersect(frame.bounds());
   if (r.Empty() || text.empty()) return;
   Image scratch(r.w, r.h);
@@ -56,7 +56,11 @@ void PictureBox::Compose(Image& frame, const Rect& clip) const {
 
 Label::Label(std::string name, Rect bounds, const Font& font, Rgb colour, LabelLook look,
              std::string caption)
-    : Control(std::move(name), bounds), font_(font), colour_(colour), look_(look), caption_(std::move(caption)) {}
+    : Control(std::move(name), bounds),
+      font_(font),
+      colour_(colour),
+      look_(look),
+      caption_(std::move(caption)) {}
 
 void Label::Compose(Image& frame, const Rect& clip) const {
   const Rect b = bounds();
@@ -106,13 +110,15 @@ void OptionButton::Compose(Image& frame, const Rect& clip) const {
       if (d <= 5.5) frame.Set(x, y, d > 4.5 ? (y < cy ? kShadow : kLight) : kLight);
       if (selected_ && d <= 2.2) frame.Set(x, y, kPanelText);
     }
-  DrawText(frame, area, font_, b.x + 16, b.y + (b.h - font_.LineHeight()) / 2, caption_, kPanelText);
+  DrawText(frame, area, font_, b.x + 16, b.y + (b.h - font_.LineHeight()) / 2, caption_,
+           kPanelText);
 }
 
 OptionGroup::OptionGroup(std::vector<OptionButton*> buttons) : buttons_(std::move(buttons)) {}
 
 void OptionGroup::Select(int index) {
-  for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->selected_ = static_cast<int>(i) == index;
+  for (size_t i = 0; i < buttons_.size(); ++i)
+    buttons_[i]->selected_ = static_cast<int>(i) == index;
   if (on_select) on_select(index);
 }
 
@@ -145,6 +151,11 @@ int Slider::ValueAtX(int window_x) const {
   return minimum_ + static_cast<int>(std::lround(double(offset) * (maximum_ - minimum_) / travel));
 }
 
+void Slider::Press(int window_x) {
+  if (std::abs(window_x - KnobX()) <= 6) return;
+  UserSets(value_ + (window_x > KnobX() ? kPage : -kPage));
+}
+
 void Slider::Compose(Image& frame, const Rect& clip) const {
   const Rect b = bounds();
   Fill(frame, b, clip, kPanel);
@@ -162,8 +173,8 @@ void Slider::Compose(Image& frame, const Rect& clip) const {
 }
 
 Line::Line(std::string name, int x1, int y1, int x2, int y2, int width, Rgb colour)
-    : Control(std::move(name), {std::min(x1, x2), std::min(y1, y2) - width / 2, std::abs(x2 - x1) + 1,
-                                std::abs(y2 - y1) + width}),
+    : Control(std::move(name), {std::min(x1, x2), std::min(y1, y2) - width / 2,
+                                std::abs(x2 - x1) + 1, std::abs(y2 - y1) + width}),
       colour_(colour) {}
 
 void Line::Compose(Image& frame, const Rect& clip) const { Fill(frame, bounds(), clip, colour_); }

@@ -28,7 +28,7 @@ class Control {
   std::function<void()> on_mouse_move;
 
  private:
-  friend class Window;  // showing, hiding and moving go through the window, which repaints
+  friend class Window;    // showing, hiding and moving go through the window, which repaints
   friend struct FScreen;  // sets what is hidden at load
   std::string name_;
   Rect bounds_;
@@ -49,7 +49,7 @@ class PictureBox : public Control {
   // Where the picture starts inside the box (a frame takes one pixel).
   int inset() const { return framed_ ? 1 : 0; }
 
-  void SetPicture(const Image& picture);  // stored and shown at once, as loading a picture does
+  void SetPicture(const Image& picture);     // stored and shown at once, as loading a picture does
   void CopyStoredToShown(const Rect& area);  // area in the box's own picture coordinates
 
   void Compose(Image& frame, const Rect& clip) const override;
@@ -64,7 +64,8 @@ enum class LabelLook { Transparent, SystemPanel };
 
 class Label : public Control {
  public:
-  Label(std::string name, Rect bounds, const Font& font, Rgb colour, LabelLook look, std::string caption);
+  Label(std::string name, Rect bounds, const Font& font, Rgb colour, LabelLook look,
+        std::string caption);
   const std::string& caption() const { return caption_; }
   void set_caption(std::string caption) { caption_ = std::move(caption); }
   void Compose(Image& frame, const Rect& clip) const override;
@@ -131,12 +132,14 @@ class Slider : public Control {
   // A value set by the user: clamped, notified when it changed.
   void UserSets(int value);
   int ValueAtX(int window_x) const;  // the value under a pointer position
+  // A press beside the knob moves it a page towards the pointer; on the knob, nothing yet.
+  void Press(int window_x);
   void Compose(Image& frame, const Rect& clip) const override;
   bool TakesFocus() const override { return true; }
 
   std::function<void(int)> on_change;
   std::function<void()> on_focus;
-  int step = 10;  // by an arrow key or a click beside the knob
+  static constexpr int kPage = 100;
 
  private:
   int KnobX() const;

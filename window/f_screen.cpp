@@ -16,11 +16,27 @@ std::array<std::unique_ptr<T>, N> MakeArray(Make make) {
   return out;
 }
 
-std::string Indexed(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
+std::string Indexed(const char* name, int i) {
+  return std::string(name) + "(" + std::to_string(i) + ")";
+}
 
 }  // namespace
 
-FScreen::FScreen(const std::filesystem::path& assets, const Fonts& fonts)
+ScreenPictures::ScreenPictures(const std::filesystem::path& assets)
+    : frame(LoadPicture(assets, "frame.png")),
+      password_prompt(LoadPicture(assets, "password-prompt.png")),
+      ok_button(LoadPicture(assets, "ok-button.png")),
+      wrong_password(LoadPicture(assets, "wrong-password.png")),
+      minimize(LoadPicture(assets, "icon-minimize.png")),
+      quit(LoadPicture(assets, "icon-quit.png")),
+      help(LoadPicture(assets, "icon-help.png")) {
+  for (size_t i = 0; i < 4; ++i) {
+    buttons[i] = LoadPicture(assets, "button-" + std::to_string(i) + ".png");
+    buttons_lit[i] = LoadPicture(assets, "button-" + std::to_string(i) + "-lit.png");
+  }
+}
+
+FScreen::FScreen(const ScreenPictures& pictures, const Fonts& fonts)
     : Screen("Screen", {0, 0, 640, 480}),
       Sprite(MakeArray<PictureBox, 2>([](int i) {
         return std::make_unique<PictureBox>(Indexed("Sprite", i), Rect{16 + 40 * i, 536, 32, 32});
@@ -40,31 +56,37 @@ FScreen::FScreen(const std::filesystem::path& assets, const Fonts& fonts)
       Picture1("Picture1", {576, 8, 18, 18}, true),
       Picture2("Picture2", {592, 8, 18, 18}, true),
       LA_Speed("LA_Speed", {32, 0, 57, 32}, fonts.speed_value, kBlue, LabelLook::SystemPanel, ""),
-      Label1("Label1", {88, 0, 73, 32}, fonts.speed_words, {0, 0, 0}, LabelLook::SystemPanel, "FAST"),
+      Label1("Label1", {88, 0, 73, 32}, fonts.speed_words, {0, 0, 0}, LabelLook::SystemPanel,
+             "FAST"),
       SL_Speed("SL_Speed", {160, 0, 369, 32}, 0, 2000),
-      Label2("Label2", {528, 0, 81, 32}, fonts.speed_words, {0, 0, 0}, LabelLook::SystemPanel, "SLOW"),
-      levelanzeige("levelanzeige", {30, 420, 81, 27}, fonts.numbers, kNumberGreen, LabelLook::Transparent, "0"),
-      movesanzeige("movesanzeige", {214, 420, 81, 27}, fonts.numbers, kNumberGreen, LabelLook::Transparent, "0"),
-      BMoves("BMoves", {436, 420, 81, 27}, fonts.numbers, kNumberGreen, LabelLook::Transparent, "0") {
-  Screen.SetPicture(LoadPicture(assets, "frame.png"));
+      Label2("Label2", {528, 0, 81, 32}, fonts.speed_words, {0, 0, 0}, LabelLook::SystemPanel,
+             "SLOW"),
+      levelanzeige("levelanzeige", {30, 420, 81, 27}, fonts.numbers, kNumberGreen,
+                   LabelLook::Transparent, "0"),
+      movesanzeige("movesanzeige", {214, 420, 81, 27}, fonts.numbers, kNumberGreen,
+                   LabelLook::Transparent, "0"),
+      BMoves("BMoves", {436, 420, 81, 27}, fonts.numbers, kNumberGreen, LabelLook::Transparent,
+             "0") {
+  Screen.SetPicture(pictures.frame);
   const int button_y[] = {520, 544, 568, 616};
   const int menu_y[] = {272, 296, 320, 368};
   for (int i = 0; i < 4; ++i) {
     const auto n = static_cast<size_t>(i);
-    Buttons_f[n] = std::make_unique<PictureBox>(Indexed("Buttons_f", i), Rect{136, button_y[i], 215, 24});
-    Buttons_t[n] = std::make_unique<PictureBox>(Indexed("Buttons_t", i), Rect{368, button_y[i], 215, 24});
+    Buttons_f[n] =
+        std::make_unique<PictureBox>(Indexed("Buttons_f", i), Rect{136, button_y[i], 215, 24});
+    Buttons_t[n] =
+        std::make_unique<PictureBox>(Indexed("Buttons_t", i), Rect{368, button_y[i], 215, 24});
     Buttons[n] = std::make_unique<PictureBox>(Indexed("Buttons", i), Rect{208, menu_y[i], 215, 24});
-    const Image normal = LoadPicture(assets, "button-" + std::to_string(i) + ".png");
-    Buttons_f[n]->SetPicture(normal);
-    Buttons_t[n]->SetPicture(LoadPicture(assets, "button-" + std::to_string(i) + "-lit.png"));
-    Buttons[n]->SetPicture(normal);
+    Buttons_f[n]->SetPicture(pictures.buttons[n]);
+    Buttons_t[n]->SetPicture(pictures.buttons_lit[n]);
+    Buttons[n]->SetPicture(pictures.buttons[n]);
   }
-  LA_Password.SetPicture(LoadPicture(assets, "password-prompt.png"));
-  CB_Password.SetPicture(LoadPicture(assets, "ok-button.png"));
-  LA_Wrong.SetPicture(LoadPicture(assets, "wrong-password.png"));
-  Picture1.SetPicture(LoadPicture(assets, "icon-minimize.png"));
-  Picture2.SetPicture(LoadPicture(assets, "icon-quit.png"));
-  Picture3.SetPicture(LoadPicture(assets, "icon-help.png"));
+  LA_Password.SetPicture(pictures.password_prompt);
+  CB_Password.SetPicture(pictures.ok_button);
+  LA_Wrong.SetPicture(pictures.wrong_password);
+  Picture1.SetPicture(pictures.minimize);
+  Picture2.SetPicture(pictures.quit);
+  Picture3.SetPicture(pictures.help);
 
   std::vector<Control*> hidden = {&LA_Password, &TB_Password, &CB_Password, &Strich, &LA_Wrong,
                                   &LA_Speed,    &Label1,      &SL_Speed,    &Label2};
@@ -83,13 +105,16 @@ FScreen::FScreen(const std::filesystem::path& assets, const Fonts& fonts)
   for (auto& b : Buttons_f) stacking.push_back(b.get());
   stacking.push_back(Sprite[1].get());
   stacking.push_back(Sprite[0].get());
-  for (Control* c : std::initializer_list<Control*>{
-           &LA_Speed, &Label1, &SL_Speed, &Label2, &Picture3, &Picture1, &Picture2, &LA_Wrong,
-           &CB_Password, &Strich, &TB_Password, &LA_Password, &levelanzeige, &movesanzeige, &BMoves})
+  for (Control* c :
+       std::initializer_list<Control*>{&LA_Speed, &Label1, &SL_Speed, &Label2, &Picture3, &Picture1,
+                                       &Picture2, &LA_Wrong, &CB_Password, &Strich, &TB_Password,
+                                       &LA_Password, &levelanzeige, &movesanzeige, &BMoves})
     stacking.push_back(c);
   for (auto& b : Buttons) stacking.push_back(b.get());
   stacking.push_back(&Screen);
 }
 
 FBitmaps::FBitmaps(const std::filesystem::path& assets)
-    : Bitmap(LoadPicture(assets, "sprites.png")), Mask(MaskOf(Bitmap)), Title(LoadPicture(assets, "title.png")) {}
+    : Bitmap(LoadPicture(assets, "sprites.png")),
+      Mask(MaskOf(Bitmap)),
+      Title(LoadPicture(assets, "title.png")) {}

@@ -10,17 +10,26 @@
 #include "window/controls.h"
 
 struct Fonts {
-  Font surface{FontFace::SansBold, 32};      // the surface's text: Arial 24 pt bold
-  Font numbers{FontFace::SansBold, 18};      // the three number labels: 13.5 pt bold
-  Font password{FontFace::SansBold, 32};     // the password box: 24 pt bold
+  Font surface{FontFace::SansBold, 32};   // the surface's text: Arial 24 pt bold
+  Font numbers{FontFace::SansBold, 18};   // the three number labels: 13.5 pt bold
+  Font password{FontFace::SansBold, 32};  // the password box: 24 pt bold
   Font speed_value{FontFace::SansRegular, 32};
   Font speed_words{FontFace::SansBold, 24};  // FAST and SLOW: 18 pt bold
   Font options{FontFace::SansRegular, 11};
   Font options_box{FontFace::SansRegular, 15};  // message boxes and the help text
 };
 
+// The main window's pictures, read from disk once and used again at every load.
+struct ScreenPictures {
+  explicit ScreenPictures(const std::filesystem::path& assets_dir);
+  Image frame;
+  std::array<Image, 4> buttons, buttons_lit;
+  Image password_prompt, ok_button, wrong_password;
+  Image minimize, quit, help;
+};
+
 struct FScreen {
-  FScreen(const std::filesystem::path& assets_dir, const Fonts& fonts);
+  FScreen(const ScreenPictures& pictures, const Fonts& fonts);
 
   PictureBox Screen;
   std::array<std::unique_ptr<PictureBox>, 2> Sprite;

@@ -10,7 +10,8 @@ namespace {
 const char* FontPath(FontFace face) {
   switch (face) {
     case FontFace::SansBold: return "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
-    case FontFace::SansRegular: return "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+    case FontFace::SansRegular:
+      return "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
   }
   return "";
 }
@@ -18,7 +19,8 @@ const char* FontPath(FontFace face) {
 }  // namespace
 
 Font::Font(FontFace face, int pixel_size) {
-  if (!TTF_WasInit() && TTF_Init() != 0) throw FatalFileError(std::string("Could not start the font library: ") + TTF_GetError());
+  if (!TTF_WasInit() && TTF_Init() != 0)
+    throw FatalFileError(std::string("Could not start the font library: ") + TTF_GetError());
   font_ = TTF_OpenFont(FontPath(face), pixel_size);
   if (!font_) {
     throw FatalFileError(std::string("Font file ") + FontPath(face) +
@@ -38,7 +40,8 @@ int Font::LineHeight() const { return TTF_FontLineSkip(font_); }
 
 Rect Font::Draw(Image& image, int x, int y, const std::string& text, Rgb colour) const {
   if (text.empty()) return {};
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
+  SDL_Surface* rendered =
+      TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
   if (!rendered) return {};
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(rendered);

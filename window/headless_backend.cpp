@@ -10,8 +10,12 @@ void HeadlessBackend::Schedule(int64_t micros, const PlatformEvent& event) {
 
 void HeadlessBackend::Advance(int64_t micros) {
   if (micros <= now_) return;
+  if (on_time) on_time(micros);
   now_ = micros;
-  if (on_time) on_time(now_);
+}
+
+int64_t HeadlessBackend::NextStop(int64_t micros) const {
+  return script_.empty() ? micros : std::max(now_, std::min(micros, script_.front().micros));
 }
 
 void HeadlessBackend::SleepUntil(int64_t micros) { Advance(micros); }
@@ -24,13 +28,13 @@ bool HeadlessBackend::PollEvent(PlatformEvent& event) {
 }
 
 void HeadlessBackend::WaitForEvent(int64_t micros) {
-  const int64_t next = script_.empty() ? micros : std::min(micros, script_.front().micros);
-  Advance(next);
+  const int64_t next = NextStop(micros);
+  if (next <= now_) return;
+  if (on_time) on_time(next);
+  now_ = NextStop(micros);  // input scheduled during that call may come first
 }
 
 void HeadlessBackend::Minimize() {
   ++minimize_count;
-  PlatformEvent resized;
-  resized.type = PlatformEvent::Type::Resized;
-  Schedule(now_, resized);
+  Schedule(now_, MakeEvent(PlatformEvent::Type::Resized));
 }

@@ -13,7 +13,8 @@ class HeadlessBackend : public Backend {
   void Schedule(int64_t micros, const PlatformEvent& event);
   bool HasPendingInput() const { return !script_.empty(); }
 
-  // Called at every clock step with the new time; the harness stops the game through it.
+  // Called before every step of the clock with the time it is about to reach; the harness
+  // stops the game through it, so a condition is seen at the time it came true.
   std::function<void(int64_t)> on_time;
 
   int64_t NowMicros() override { return now_; }
@@ -35,6 +36,7 @@ class HeadlessBackend : public Backend {
 
  private:
   void Advance(int64_t micros);
+  int64_t NextStop(int64_t micros) const;  // the wait ends at the next input or at `micros`
   struct Timed {
     int64_t micros;
     PlatformEvent event;

@@ -50,7 +50,9 @@ bool HelpViewer::HandleEvent(const PlatformEvent& e) {
   const auto found = topics_.find(topic_);
   const int lines = found == topics_.end() ? 0 : static_cast<int>(found->second.lines.size());
   const int before_topic = topic_, before_scroll = scroll_;
-  auto scroll_by = [&](int n) { scroll_ = std::clamp(scroll_ + n, 0, std::max(0, lines - kVisibleLines)); };
+  auto scroll_by = [&](int n) {
+    scroll_ = std::clamp(scroll_ + n, 0, std::max(0, lines - kVisibleLines));
+  };
   if (e.type == T::Close || (e.type == T::KeyDown && e.key == Key::Escape)) {
     open_ = false;
     return true;
@@ -93,7 +95,9 @@ Image HelpViewer::Render(const Font& heading, const Font& body) const {
   }
   const auto& lines = found->second.lines;
   for (int i = 0; i < kVisibleLines && scroll_ + i < static_cast<int>(lines.size()); ++i)
-    body.Draw(page, kMargin, kTitleHeight + i * kLineHeight, lines[static_cast<size_t>(scroll_ + i)], {0, 0, 0});
-  body.Draw(page, kMargin, kHelpHeight - kLineHeight, "Backspace: contents   Esc: close", {110, 110, 110});
+    body.Draw(page, kMargin, kTitleHeight + i * kLineHeight,
+              lines[static_cast<size_t>(scroll_ + i)], {0, 0, 0});
+  body.Draw(page, kMargin, kHelpHeight - kLineHeight, "Backspace: contents   Esc: close",
+            {110, 110, 110});
   return page;
 }

@@ -38,7 +38,8 @@ void Image::Set(int x, int y, Rgb c) {
   p[2] = c.b;
 }
 
-void BitBlt(Image& dst, int dx, int dy, int w, int h, const Image& src, int sx, int sy, RasterOp op) {
+void BitBlt(Image& dst, int dx, int dy, int w, int h, const Image& src, int sx, int sy,
+            RasterOp op) {
   // Clip against the source, then shift the same cut onto the destination, and back.
   Rect from = Rect{sx, sy, w, h}.Intersect(src.bounds());
   Rect to = Rect{dx + from.x - sx, dy + from.y - sy, from.w, from.h}.Intersect(dst.bounds());
@@ -61,8 +62,9 @@ void BitBlt(Image& dst, int dx, int dy, int w, int h, const Image& src, int sx, 
 }
 
 void FillCorners(Image& image, int x1, int y1, int x2, int y2, Rgb colour) {
-  const Rect area = Rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1}
-                        .Intersect(image.bounds());
+  const Rect area =
+      Rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1}
+          .Intersect(image.bounds());
   for (int y = area.y; y < area.y + area.h; ++y)
     for (int x = area.x; x < area.x + area.w; ++x) image.Set(x, y, colour);
 }

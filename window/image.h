@@ -15,7 +15,8 @@ struct Rect {
   bool Empty() const { return w <= 0 || h <= 0; }
   bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
   Rect Intersect(const Rect& o) const;
-  Rect Union(const Rect& o) const;  // the smallest rectangle holding both; an empty one adds nothing
+  Rect Union(
+      const Rect& o) const;  // the smallest rectangle holding both; an empty one adds nothing
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
@@ -30,7 +31,9 @@ class Image {
 
   Rgb At(int x, int y) const;
   void Set(int x, int y, Rgb c);
-  uint8_t* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_) * 3; }
+  uint8_t* Row(int y) {
+    return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_) * 3;
+  }
   const uint8_t* Row(int y) const {
     return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_) * 3;
   }
@@ -45,7 +48,8 @@ enum class RasterOp { Copy, And, Xor };
 
 // Combines the w x h rectangle of `src` at (sx, sy) into `dst` at (dx, dy), channel by channel.
 // Clipped to both images: nothing outside either is read or written.
-void BitBlt(Image& dst, int dx, int dy, int w, int h, const Image& src, int sx, int sy, RasterOp op);
+void BitBlt(Image& dst, int dx, int dy, int w, int h, const Image& src, int sx, int sy,
+            RasterOp op);
 
 // Fills the rectangle between two corners, both included, clipped to the image.
 void FillCorners(Image& image, int x1, int y1, int x2, int y2, Rgb colour);

@@ -46,7 +46,8 @@ void Raised(Image& frame, const Rect& r) {
 }  // namespace
 
 MessageBoxState::MessageBoxState(std::string text, std::string title, MessageIcon icon,
-                                 MessageButtons buttons, const Font& title_font, const Font& text_font)
+                                 MessageButtons buttons, const Font& title_font,
+                                 const Font& text_font)
     : title_(std::move(title)),
       lines_(Wrap(text, text_font)),
       icon_(icon),
@@ -56,8 +57,8 @@ MessageBoxState::MessageBoxState(std::string text, std::string title, MessageIco
   int widest = title_font_.TextWidth(title_) + 20;
   for (const auto& line : lines_) widest = std::max(widest, text_font_.TextWidth(line) + 76);
   const int w = std::max({widest + 24, 2 * kButtonW + 60, 240});
-  const int h = 24 + 20 + std::max(40, static_cast<int>(lines_.size()) * text_font_.LineHeight()) + 20 +
-                kButtonH + 16;
+  const int h = 24 + 20 + std::max(40, static_cast<int>(lines_.size()) * text_font_.LineHeight()) +
+                20 + kButtonH + 16;
   bounds_ = {(641 - w) / 2, (481 - h) / 2, w, h};
 }
 
@@ -68,8 +69,10 @@ MessageAnswer MessageBoxState::AnswerOf(int button) const {
 
 void MessageBoxState::Key(int key) {
   if (key == Key::Return || key == ' ') answer_ = AnswerOf(selected_);
-  if (key == Key::Escape) answer_ = buttons_ == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
-  if (key == Key::Left || key == Key::Right || key == 9) selected_ = (selected_ + 1) % ButtonCount();
+  if (key == Key::Escape)
+    answer_ = buttons_ == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
+  if (key == Key::Left || key == Key::Right || key == 9)
+    selected_ = (selected_ + 1) % ButtonCount();
 }
 
 Rect MessageBoxState::ButtonRect(int button) const {
@@ -98,16 +101,19 @@ void MessageBoxState::Release(int x, int y) {
 void MessageBoxState::Compose(Image& frame) const {
   Raised(frame, bounds_);
   Box(frame, {bounds_.x + 3, bounds_.y + 3, bounds_.w - 6, 22}, kTitleBar);
-  title_font_.Draw(frame, bounds_.x + 8, bounds_.y + 3 + (22 - title_font_.LineHeight()) / 2, title_, kWhite);
+  title_font_.Draw(frame, bounds_.x + 8, bounds_.y + 3 + (22 - title_font_.LineHeight()) / 2,
+                   title_, kWhite);
 
   // The icon: a round badge with a letter, in the colours people know from such boxes.
   const int cx = bounds_.x + 36, cy = bounds_.y + 64;
   const Rgb badge = icon_ == MessageIcon::Error ? Rgb{200, 20, 20} : Rgb{20, 60, 200};
   for (int y = -16; y <= 16; ++y)
     for (int x = -16; x <= 16; ++x)
-      if (x * x + y * y <= 256 && frame.bounds().Contains(cx + x, cy + y)) frame.Set(cx + x, cy + y, badge);
+      if (x * x + y * y <= 256 && frame.bounds().Contains(cx + x, cy + y))
+        frame.Set(cx + x, cy + y, badge);
   const char* mark = icon_ == MessageIcon::Error ? "X" : icon_ == MessageIcon::Question ? "?" : "i";
-  title_font_.Draw(frame, cx - title_font_.TextWidth(mark) / 2, cy - title_font_.LineHeight() / 2, mark, kWhite);
+  title_font_.Draw(frame, cx - title_font_.TextWidth(mark) / 2, cy - title_font_.LineHeight() / 2,
+                   mark, kWhite);
 
   int y = bounds_.y + 44;
   for (const auto& line : lines_) {

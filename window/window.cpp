@@ -17,13 +17,14 @@ Window::Window(Backend& backend, InputState& input, std::filesystem::path progra
     : backend_(backend),
       input_(input),
       program_dir_(std::move(program_dir)),
-      fonts_(std::make_unique<Fonts>()) {}
+      fonts_(std::make_unique<Fonts>()),
+      pictures_(program_dir_ / "assets") {}
 
 Window::~Window() = default;
 
 void Window::Load() {
   screen_.reset();
-  screen_ = std::make_unique<FScreen>(program_dir_ / "assets", *fonts_);
+  screen_ = std::make_unique<FScreen>(pictures_, *fonts_);
   repaints_.clear();
   box_.reset();
   pressed_ = nullptr;
@@ -207,13 +208,7 @@ void Window::HandleMainMouse(const PlatformEvent& e) {
     if (!under) return;
     if (under->TakesFocus()) SetFocus(under);
     if (under == &screen_->Screen) input_.ClickFlag = 1;
-    if (under == &screen_->SL_Speed) {
-      Slider& s = screen_->SL_Speed;
-      const int target = s.ValueAtX(e.x);
-      s.UserSets(std::abs(target - s.value()) <= s.step * 2
-                     ? target
-                     : s.value() + (target > s.value() ? s.step : -s.step) * 10);
-    }
+    if (under == &screen_->SL_Speed) screen_->SL_Speed.Press(e.x);
     frame_dirty_ = true;
     return;
   }

@@ -102,6 +102,7 @@ class Window {
   InputState& input_;
   std::filesystem::path program_dir_;
   std::unique_ptr<Fonts> fonts_;
+  ScreenPictures pictures_;
   std::unique_ptr<FScreen> screen_;
   std::unique_ptr<FBitmaps> bitmaps_;
   std::vector<std::pair<PictureBox*, Rect>> repaints_;

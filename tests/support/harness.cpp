@@ -1,17 +1,18 @@
 #include "tests/support/harness.h"
 
 #include "startup/program.h"
+#include "window/pictures.h"
 
 namespace fs = std::filesystem;
 
-Harness::Harness(const std::function<void(const TempDir&)>& setup, int screen_width) {
+Harness::Harness(const Harness::Setup& setup, int screen_width) {
   const fs::path game = KORVALITH_GAME_DIR;
   for (const char* entry : {"levels", "assets", "korvalithhelp.hlp"})
     fs::copy(game / entry, dir_.path() / entry, fs::copy_options::recursive);
   if (setup) setup(dir_);
   backend_.screen_width = screen_width;
-  backend_.on_time = [this](int64_t now) {
-    if ((done_ && done_()) || now >= deadline_) Pause();
+  backend_.on_time = [this](int64_t next) {
+    if ((done_ && done_()) || next > deadline_) Pause();
   };
   thread_ = std::thread([this] { GameThread(); });
 }
@@ -50,6 +51,8 @@ void Harness::GameThread() {
 }
 
 void Harness::Pause() {
+  char here = 0;
+  pause_stack_ = reinterpret_cast<uintptr_t>(&here);
   std::unique_lock lock(mutex_);
   game_turn_ = false;
   cv_.notify_all();
@@ -80,22 +83,11 @@ void Harness::Send(const PlatformEvent& e, int after_ms) {
   backend_.Schedule(backend_.NowMicros() + int64_t{after_ms} * 1000, e);
 }
 
-namespace {
-PlatformEvent Event(PlatformEvent::Type type, int key = 0, int x = 0, int y = 0) {
-  PlatformEvent e;
-  e.type = type;
-  e.key = key;
-  e.x = x;
-  e.y = y;
-  return e;
-}
-}  // namespace
-
 void Harness::KeyDown(int key, int after_ms) {
-  Send(Event(PlatformEvent::Type::KeyDown, key), after_ms);
+  Send(MakeEvent(PlatformEvent::Type::KeyDown, key), after_ms);
 }
 void Harness::KeyUp(int key, int after_ms) {
-  Send(Event(PlatformEvent::Type::KeyUp, key), after_ms);
+  Send(MakeEvent(PlatformEvent::Type::KeyUp, key), after_ms);
 }
 
 void Harness::Press(int key) {
@@ -106,7 +98,7 @@ void Harness::Press(int key) {
 void Harness::Type(const std::string& text) {
   int t = 0;
   for (char ch : text) {
-    PlatformEvent e = Event(PlatformEvent::Type::Char);
+    PlatformEvent e = MakeEvent(PlatformEvent::Type::Char);
     e.ch = ch;
     Send(e, t);
     t += 5;
@@ -114,17 +106,22 @@ void Harness::Type(const std::string& text) {
 }
 
 void Harness::MouseDown(int x, int y, int after_ms) {
-  Send(Event(PlatformEvent::Type::MouseDown, 0, x, y), after_ms);
+  Send(MakeEvent(PlatformEvent::Type::MouseDown, 0, x, y), after_ms);
 }
 void Harness::MouseUp(int x, int y, int after_ms) {
-  Send(Event(PlatformEvent::Type::MouseUp, 0, x, y), after_ms);
+  Send(MakeEvent(PlatformEvent::Type::MouseUp, 0, x, y), after_ms);
 }
 void Harness::MouseMove(int x, int y, int after_ms) {
-  Send(Event(PlatformEvent::Type::MouseMove, 0, x, y), after_ms);
+  Send(MakeEvent(PlatformEvent::Type::MouseMove, 0, x, y), after_ms);
 }
 
 void Harness::Click(const Control& c) {
   const Rect b = c.bounds();
   MouseDown(b.x + b.w / 2, b.y + b.h / 2);
   MouseUp(b.x + b.w / 2, b.y + b.h / 2, 20);
+}
+
+void Harness::SaveShot(const std::string& name) {
+  if (const char* dir = std::getenv("KORVALITH_SHOTS"))
+    SavePicture(Shown(), fs::path(dir) / (name + ".png"));
 }

@@ -8,7 +8,7 @@
 namespace {
 constexpr Rgb kEarth{126, 86, 52}, kEarthSpot{78, 50, 32}, kEarthPebble{168, 128, 86};
 constexpr Rgb kWater{28, 40, 100}, kWaterRing{44, 62, 134};
-constexpr Rgb kMoss{36, 100, 50}, kMossRim{24, 62, 34}, kMossLight{66, 140, 74};
+constexpr Rgb kMoss{30, 86, 46}, kMossRim{22, 54, 32}, kMossLight{56, 124, 66};
 constexpr Rgb kBrick{170, 54, 40}, kMortar{112, 100, 92};
 constexpr Rgb kFinale{108, 24, 32}, kFinaleDark{72, 16, 26}, kFinaleLight{150, 44, 48};
 

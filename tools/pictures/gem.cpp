@@ -11,7 +11,7 @@ constexpr Rgb kBrightMagenta{255, 84, 236}, kCrimson{196, 22, 76}, kMagenta{204,
     kRed{236, 44, 52};
 constexpr Rgb kGemRim{112, 14, 66}, kGlint{255, 236, 255};
 constexpr Rgb kSpark{150, 214, 255}, kSparkGlow{70, 120, 255}, kCrack{96, 168, 255};
-constexpr Rgb kTarget{52, 206, 64}, kTargetLight{150, 255, 140}, kTargetRim{20, 84, 30};
+constexpr Rgb kTarget{84, 226, 72}, kTargetLight{196, 255, 170}, kTargetRim{16, 64, 26};
 
 constexpr double kCentre = 16.0, kGemRadius = 14.0;
 
@@ -79,7 +79,9 @@ Canvas GemBreakUp(int frame) {
           const bool edge = x < 8 || y < 8 || x > 23 || y > 23;
           if (edge && Hash(x, y, 22) < 0.45) continue;
           const double dx = x + 0.5 - kCentre, dy = y + 0.5 - kCentre;
-          cell.Set(x, y, Shade(FacetColour(dx, dy), (Hash(x, y, 23) - 0.5) * 0.3));
+          // Chips of two by two pixels, some lighter, some darker.
+          const double chip = Hash(x / 2, y / 2, 23) - 0.5;
+          cell.Set(x, y, Shade(FacetColour(dx, dy), chip * 0.35 - (edge ? 0.3 : 0)));
         }
       const double cracks[][4] = {{16, 16, 7, 9},  {16, 16, 24, 8}, {16, 16, 25, 21},
                                   {16, 16, 9, 24}, {11, 12, 8, 17}, {20, 19, 17, 24}};
@@ -108,7 +110,7 @@ Canvas TargetMark() {
       const double reach = std::max(std::abs(dx), std::abs(dy));
       if (across <= 2.1 && reach <= 10.5)
         cell.Set(x, y, across < 0.8 ? kTargetLight : kTarget);
-      else if (across <= 3.3 && reach <= 12)
+      else if (across <= 3.6 && reach <= 12.2)
         cell.Set(x, y, kTargetRim);
     }
   return cell;

@@ -1,6 +1,8 @@
 // korvalith-pictures OUT_DIR [--preview DIR]
 // Draws every picture of the game into OUT_DIR (the repo's assets/); with --preview also the
-// contact sheet and level mock-ups, which are for looking at, not for shipping.
+// contact sheet and mock-ups of the screens, which are for looking at, not for shipping.
+// `cmake --build --preset check --target pictures` redraws assets/ and writes the previews
+// into the build folder's preview/.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -43,6 +45,8 @@ int Run(const std::filesystem::path& out, const std::filesystem::path& preview) 
   if (!preview.empty()) {
     std::filesystem::create_directories(preview);
     ContactSheet(sheet, 3).SavePng((preview / "contact-sheet.png").string());
+    MenuMockup(frame).SavePng((preview / "menu.png").string());
+    PasswordMockup(frame).SavePng((preview / "password.png").string());
     for (int floor : {3, 4, 5})
       LevelMockup(frame, sheet, floor)
           .SavePng((preview / ("level-floor-" + std::to_string(floor) + ".png")).string());

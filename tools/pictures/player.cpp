@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "tools/pictures/shapes.h"
 #include "tools/pictures/sprites.h"
 
 namespace {
@@ -149,6 +148,9 @@ void Leg(Grid& g, int hip_x, int foot_x, int foot_y, int toe, bool far) {
   g.Row(foot_y, std::min(foot_x, foot_x + toe), std::max(foot_x + 1, foot_x + 1 + toe), shoe);
 }
 
+// -1, 0 or 1: which way a swing of more than one pixel goes; small swings don't show.
+int LongSwing(int v) { return v > 1 ? 1 : v < -1 ? -1 : 0; }
+
 Grid FrontOrBack(int f, bool back) {
   Grid g;
   const int bob = kBob[f], sway = kHairSway[f], stride = kStride[f];
@@ -162,8 +164,8 @@ Grid FrontOrBack(int f, bool back) {
     }
   // Forward means toward the viewer in the front view: that foot stands lower.
   const int ahead = back ? -1 : 1;
-  const int left_y = 28 + ahead * (stride > 1 ? 1 : stride < -1 ? -1 : 0) - kNearLift[f];
-  const int right_y = 28 - ahead * (stride > 1 ? 1 : stride < -1 ? -1 : 0) - kFarLift[f];
+  const int left_y = 28 + ahead * LongSwing(stride) - kNearLift[f];
+  const int right_y = 28 - ahead * LongSwing(stride) - kFarLift[f];
   Leg(g, 13, 13, left_y, 0, false);
   Leg(g, 17, 17, right_y, 0, false);
   Dress(g, kDressFront, bob, 0, !back);
@@ -171,13 +173,15 @@ Grid FrontOrBack(int f, bool back) {
   for (int side = 0; side < 2; ++side) {
     const int swing = (side == 0 ? -stride : stride) * ahead;
     const int x = side == 0 ? 9 : 21, inward = side == 0 ? 1 : -1;
-    const int hand_y = 20 + bob + (swing > 1 ? 1 : swing < -1 ? -1 : 0);
+    const int hand_y = 20 + bob + LongSwing(swing);
     const int hand_x = x + (swing > 1 ? inward : 0);
+    const char skin = side == 0 ? 'S' : 's';  // light comes from the left
     g.Row(14 + bob, x, x + 1, 'B');
     g.Row(15 + bob, x, x + 1, 'D');
-    for (int y = 16 + bob; y < hand_y; ++y)
-      g.Row(y, x + (y >= hand_y - 1 ? hand_x - x : 0), x + 1 + (y >= hand_y - 1 ? hand_x - x : 0),
-            side == 0 ? 'S' : 's');
+    for (int y = 16 + bob; y < hand_y; ++y) {
+      const int wrist = y == hand_y - 1 ? hand_x : x;
+      g.Row(y, wrist, wrist + 1, skin);
+    }
     g.Row(hand_y, hand_x, hand_x + 1, 'S');
   }
   g.Stamp(back ? kHeadBack : kHeadFront, 9, 2 + bob);
@@ -200,7 +204,7 @@ Grid Side(int f) {
   Leg(g, 15, 15 + stride, 28 - kFarLift[f], -1, true);
   g.Line(16, 15 + bob, 16 - stride, 20 + bob, 's');
   Leg(g, 15, 15 - stride, 28 - kNearLift[f], -1, false);
-  Dress(g, kDressSide, bob, stride > 1 ? -1 : stride < -1 ? 1 : 0, false);
+  Dress(g, kDressSide, bob, -LongSwing(stride), false);
   // Hair down her back, trailing behind as she walks.
   for (int y = 13 + bob; y <= 21 + bob; ++y) {
     const int trail = y > 16 + bob ? 1 + (y - 16 - bob) / 3 + sway : 0;
@@ -212,11 +216,15 @@ Grid Side(int f) {
   }
   // The near arm swings opposite to the near leg.
   const int hand_x = 15 + stride, hand_y = 20 + bob - (std::abs(stride) > 2 ? 1 : 0);
-  g.Row(14 + bob, 14, 16, 'B');
+  // Drawn with its own dark edge, so the arm stands out against the dress.
+  g.Line(14, 16 + bob, hand_x - 1, hand_y, 'd');
+  g.Line(17, 15 + bob, hand_x + 2, hand_y, 'o');
+  g.Row(hand_y + 1, hand_x, hand_x + 1, 'o');
   g.Line(15, 15 + bob, hand_x, hand_y, 'S');
   g.Line(16, 15 + bob, hand_x + 1, hand_y, 's');
-  g.Put(15, 15 + bob, 'D');
-  g.Put(16, 15 + bob, 'D');
+  g.Row(14 + bob, 14, 17, 'B');
+  g.Row(15 + bob, 14, 17, 'D');
+  g.Put(17, 15 + bob, 'd');
   g.Stamp(kHeadSide, 8, 2 + bob);
   g.Outline();
   return g;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tools/pictures/pictures.h"
 #include "tools/pictures/sprites.h"
 #include "tools/pictures/text.h"
 
@@ -64,5 +65,26 @@ Canvas LevelMockup(const Canvas& frame, const Canvas& sheet, int floor) {
       if (cell == 'G' || cell == '*') Stamp(out, sheet, 45, x, y);
       if (cell == 'P') Stamp(out, sheet, 13, x, y);
     }
+  return out;
+}
+
+Canvas MenuMockup(const Canvas& frame) {
+  Canvas out = frame;
+  out.Copy(Title(), 32, 32);
+  const int rows[] = {272, 296, 320, 368};
+  for (int i = 0; i < 4; ++i) out.Copy(MenuButton(i, i == 1), 208, rows[i]);
+  return out;
+}
+
+Canvas PasswordMockup(const Canvas& frame) {
+  Canvas out = frame;
+  out.Copy(Title(), 32, 32);
+  out.FillRect(32, 32, 576, 353, kBlack);
+  out.Copy(PasswordPrompt(), 112, 120);
+  out.FillRect(152, 225, 273, 3, Rgb{0, 0, 255});  // the underline of the input box
+  const TextMask typed = RenderText(kLabelFont, 32, "WRONGWORD");
+  PaintText(out, typed, 160 + (257 - typed.width) / 2, 192, Rgb{0, 0, 255});
+  out.Copy(OkButton(), 432, 176);
+  out.Copy(WrongPassword(), 49, 257);
   return out;
 }

@@ -4,35 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-void FillPolygon(Canvas& canvas, const std::vector<Point>& corners, Rgb c) {
-  double top = 1e9, bottom = -1e9;
-  for (auto [x, y] : corners) top = std::min(top, y), bottom = std::max(bottom, y);
-  for (int py = static_cast<int>(std::floor(top)); py <= static_cast<int>(std::ceil(bottom));
-       ++py) {
-    const double y = py + 0.5;
-    std::vector<double> crossings;
-    for (size_t i = 0; i < corners.size(); ++i) {
-      auto [x0, y0] = corners[i];
-      auto [x1, y1] = corners[(i + 1) % corners.size()];
-      if ((y0 <= y && y1 > y) || (y1 <= y && y0 > y))
-        crossings.push_back(x0 + (y - y0) * (x1 - x0) / (y1 - y0));
-    }
-    std::sort(crossings.begin(), crossings.end());
-    for (size_t i = 0; i + 1 < crossings.size(); i += 2)
-      for (int px = static_cast<int>(std::ceil(crossings[i] - 0.5)); px + 0.5 <= crossings[i + 1];
-           ++px)
-        canvas.Set(px, py, c);
-  }
-}
-
-void FillEllipse(Canvas& canvas, double cx, double cy, double rx, double ry, Rgb c) {
-  for (int y = static_cast<int>(cy - ry) - 1; y <= cy + ry + 1; ++y)
-    for (int x = static_cast<int>(cx - rx) - 1; x <= cx + rx + 1; ++x) {
-      const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-      if (dx * dx + dy * dy <= 1.0) canvas.Set(x, y, c);
-    }
-}
-
 void DrawLine(Canvas& canvas, double x0, double y0, double x1, double y1, Rgb c, int pen) {
   const int steps = static_cast<int>(std::ceil(std::max(std::abs(x1 - x0), std::abs(y1 - y0)))) + 1;
   for (int i = 0; i < steps; ++i) {

@@ -1,16 +1,8 @@
 #pragma once
-// Crisp pixel shapes (no smoothing), and a seeded noise that repeats the same on every run.
-
-#include <utility>
-#include <vector>
+// Crisp pixel lines (no smoothing), and a seeded noise that repeats the same on every run.
 
 #include "tools/pictures/canvas.h"
 
-using Point = std::pair<double, double>;
-
-// Fills the pixels whose centres lie inside the polygon.
-void FillPolygon(Canvas& canvas, const std::vector<Point>& corners, Rgb c);
-void FillEllipse(Canvas& canvas, double cx, double cy, double rx, double ry, Rgb c);
 // A line of square pen dots, `pen` pixels wide.
 void DrawLine(Canvas& canvas, double x0, double y0, double x1, double y1, Rgb c, int pen = 1);
 

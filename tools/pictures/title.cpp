@@ -1,10 +1,8 @@
 // The title: KORVALITH in two lines of blue ornamental capitals with white sparkles, over a
 // double blue rule. Below the rule the picture stays black: the menu buttons stand there.
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <string>
 
 #include "tools/pictures/pictures.h"
 #include "tools/pictures/shapes.h"
@@ -22,6 +20,7 @@ constexpr Rgb kRuleShades[] = {
 
 constexpr int kLetterSize = 92, kLineGap = 8, kGlowRadius = 6;
 
+// A four-pointed white star: long fading arms across, short ones on the diagonals.
 void Sparkle(Canvas& canvas, int cx, int cy, int arm) {
   for (int i = 1; i <= arm; ++i) {
     const double fade = 1.0 - static_cast<double>(i) / (arm + 1);
@@ -30,9 +29,14 @@ void Sparkle(Canvas& canvas, int cx, int cy, int arm) {
     canvas.Blend(cx, cy + i, kWhite, fade);
     canvas.Blend(cx, cy - i, kWhite, fade);
   }
-  canvas.Blend(cx - 1, cy - 1, kWhite, 0.5), canvas.Blend(cx + 1, cy + 1, kWhite, 0.5);
-  canvas.Blend(cx + 1, cy - 1, kWhite, 0.5), canvas.Blend(cx - 1, cy + 1, kWhite, 0.5);
-  canvas.Set(cx, cy, kWhite);
+  for (int i = 1; i <= arm / 3; ++i) {
+    const double fade = 0.7 - 0.5 * i / (arm / 3.0);
+    for (int sx : {-1, 1})
+      for (int sy : {-1, 1}) canvas.Blend(cx + sx * i, cy + sy * i, kWhite, fade);
+  }
+  canvas.FillRect(cx - 1, cy - 1, 3, 3, kWhite);
+  for (int sx : {-1, 1})
+    for (int sy : {-1, 1}) canvas.Blend(cx + sx, cy + sy, Shade(kSky, 0.3), 0.5);
 }
 
 void Name(Canvas& canvas, const TextMask& word, int top) {
@@ -52,7 +56,7 @@ void Name(Canvas& canvas, const TextMask& word, int top) {
   for (int v = 0; v < word.height && placed < 4; v += 2)
     for (int u = 0; u < word.width && placed < 4; ++u)
       if (word.At(u, v) > 0.9 && word.At(u, v - 4) < 0.1 && Hash(u, v + top, 61) < 0.035) {
-        Sparkle(canvas, left + u, top + v, 4 + static_cast<int>(Hash(u, v, 62) * 4));
+        Sparkle(canvas, left + u, top + v, 6 + static_cast<int>(Hash(u, v, 62) * 5));
         ++placed;
         u += word.width / 4;
       }
@@ -71,8 +75,9 @@ Canvas Title() {
   Name(title, first, top);
   Name(title, second, top + first.height + kLineGap);
   // Two free sparkles beside the name.
-  Sparkle(title, 120, 40, 6);
-  Sparkle(title, 470, 150, 5);
+  Sparkle(title, 118, 42, 8);
+  Sparkle(title, 476, 156, 7);
+  Sparkle(title, 450, 30, 5);
   for (int rule : kRuleRows)
     for (int i = 0; i < 5; ++i) title.FillRect(0, rule + i, kWidth, 1, kRuleShades[i]);
   // The glow must not reach the rules; everything from the first rule down is drawn exactly.

@@ -1,0 +1,221 @@
+// The real SDL window on a private X server: it shows the frame where and how large it should,
+// and keys and mouse presses from the X server reach the game's input state.
+// Waits are generous and nothing is timed: the machine may be busy.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "tests/smoke/virtual_display.h"
+#include "tests/support/temp_dir.h"
+#include "window/pictures.h"
+#include "window/sdl_backend.h"
+#include "window/window.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kScreenWidth = 1920, kScreenHeight = 1080;
+
+class RealWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!VirtualDisplay::Available()) GTEST_SKIP() << "Xvfb is not installed";
+    display_.emplace(kScreenWidth, kScreenHeight);
+    backend_.emplace(game_ / "assets");
+    window_.emplace(*backend_, input_, game_);
+    window_->Load();
+    backend_->ShowWindow(backend_->ScreenWidth() == 640);
+    ASSERT_TRUE(PumpUntil([&] { return window_->present_count() > 0; }));
+    scale_ = backend_->scale();
+    left_ = (kScreenWidth - 641 * scale_) / 2;
+    top_ = (kScreenHeight - 481 * scale_) / 2;
+  }
+
+  bool PumpUntil(const std::function<bool()>& done, int timeout_ms = 30'000) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      window_->PumpEvents();
+    }
+    return true;
+  }
+
+  // Runs an X tool while the window keeps handling its events.
+  void Run(const std::vector<std::string>& argv, std::string* output = nullptr) {
+    std::string line;
+    for (const std::string& a : argv) line += a + " ";
+    ASSERT_EQ(RunCommand(
+                  argv, [&] { window_->PumpEvents(); }, output),
+              0)
+        << line;
+  }
+
+  // The screen position of logical pixel (x, y); `sub` picks a pixel inside its square.
+  std::string ScreenX(int x, int sub = 0) const { return std::to_string(left_ + x * scale_ + sub); }
+  std::string ScreenY(int y, int sub = 0) const { return std::to_string(top_ + y * scale_ + sub); }
+
+  Image Screenshot() {
+    std::filesystem::remove(shots_.path() / "shot.png");
+    Run({"import", "-window", "root", "PNG24:" + (shots_.path() / "shot.png").string()});
+    return fs::exists(shots_.path() / "shot.png") ? LoadPicture(shots_.path(), "shot.png")
+                                                  : Image();
+  }
+
+  // Logical pixels whose scaled square on the screen differs from `frame`, drawn with its
+  // top-left corner at (left, top) and `scale` screen pixels to a pixel.
+  static int Mismatches(const Image& screen, const Image& frame, int left, int top, int scale,
+                        std::string& first) {
+    int count = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+      for (int x = 0; x < frame.width(); ++x) {
+        for (int sy = 0; sy < scale; ++sy) {
+          for (int sx = 0; sx < scale; ++sx) {
+            if (screen.At(left + x * scale + sx, top + y * scale + sy) == frame.At(x, y)) continue;
+            if (count++ == 0) first = "logical " + std::to_string(x) + "," + std::to_string(y);
+          }
+        }
+      }
+    }
+    return count;
+  }
+
+  // The screen once it shows `frame` in the main window's place (or at `left`, `top` unscaled),
+  // or after 30 s. A window is drawn once the X server has mapped it, so look again until then.
+  Image ScreenShowing(const Image& frame, std::optional<std::pair<int, int>> at = std::nullopt) {
+    const int left = at ? at->first : left_, top = at ? at->second : top_;
+    const int scale = at ? 1 : scale_;
+    Image screen;
+    std::string first;
+    int mismatches = -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    do {
+      PumpUntil([] { return false; }, 100);
+      screen = Screenshot();
+      if (screen.width() != kScreenWidth || screen.height() != kScreenHeight) {
+        ADD_FAILURE() << "no screenshot of the whole screen";
+        return screen;
+      }
+      mismatches = Mismatches(screen, frame, left, top, scale, first);
+    } while (mismatches != 0 && std::chrono::steady_clock::now() < deadline);
+    EXPECT_EQ(mismatches, 0) << "first at " << first;
+    return screen;
+  }
+
+  void FocusWindow() {
+    Run({"xdotool", "search", "--sync", "--name", "^Korvalith$", "windowfocus", "%1"});
+  }
+
+  const fs::path game_ = KORVALITH_GAME_DIR;
+  TempDir shots_;
+  std::optional<VirtualDisplay> display_;
+  std::optional<SdlBackend> backend_;
+  InputState input_;
+  std::optional<Window> window_;
+  int scale_ = 1, left_ = 0, top_ = 0;
+};
+
+TEST_F(RealWindow, ShowsTheFrameCentredAtTheLargestComfortableScale) {
+  EXPECT_EQ(scale_, 2) << "a 1920 x 1080 screen has room for the frame twice over";
+  const Image expected = window_->ComposeFrame();
+  const Image frame = LoadPicture(game_ / "assets", "frame.png");
+
+  const Image screen = ScreenShowing(expected);
+  ASSERT_FALSE(HasFatalFailure());
+
+  // Where no control lies, the screen shows the frame picture itself: its border and the
+  // black playing area.
+  for (const auto& [x, y] : std::initializer_list<std::pair<int, int>>{
+           {0, 0}, {639, 479}, {16, 240}, {620, 100}, {320, 16}, {320, 470}, {100, 20}}) {
+    EXPECT_EQ(screen.At(left_ + x * scale_, top_ + y * scale_), frame.At(x, y))
+        << "frame pixel " << x << "," << y;
+  }
+  for (int y = 40; y <= 260; y += 20) {
+    for (int x = 40; x <= 600; x += 40) {
+      EXPECT_EQ(screen.At(left_ + x * scale_ + 1, top_ + y * scale_ + 1), (Rgb{0, 0, 0}))
+          << "playing area " << x << "," << y;
+    }
+  }
+}
+
+TEST_F(RealWindow, ShowsWhatChangesAfterwards) {
+  ScreenShowing(window_->ComposeFrame());
+  // Only the changed rows are sent again: a filled box and a box moved into view.
+  window_->FillBox(100, 120, 300, 180, {200, 30, 40});
+  PictureBox& player = *window_->screen().Sprite[1];
+  Image look(32, 32, {20, 220, 90});
+  window_->SetPicture(player, look);
+  window_->SetTop(player, 300);
+  const int64_t presented = window_->present_count();
+  ASSERT_TRUE(PumpUntil([&] { return window_->present_count() > presented; }));
+  ScreenShowing(window_->ComposeFrame());
+}
+
+TEST_F(RealWindow, HelpOpensASecondWindowThatTakesTheKeys) {
+  window_->ShowHelp("korvalithhelp.hlp", kHelpContents, 0);
+  std::string geometry;
+  Run({"xdotool", "search", "--sync", "--name", "^Korvalith Help$", "getwindowgeometry", "--shell",
+       "%1"},
+      &geometry);
+  auto value = [&](const std::string& key) {
+    const size_t at = geometry.find(key + "=");
+    return at == std::string::npos ? -1 : std::atoi(geometry.c_str() + at + key.size() + 1);
+  };
+  EXPECT_EQ(value("WIDTH"), kHelpWidth);
+  EXPECT_EQ(value("HEIGHT"), kHelpHeight);
+  ScreenShowing(window_->help().Render(window_->fonts().numbers, window_->fonts().options_box),
+                std::pair{value("X"), value("Y")});
+
+  Run({"xdotool", "search", "--name", "^Korvalith Help$", "windowfocus", "%1"});
+  Run({"xdotool", "key", "Escape"});
+  ASSERT_TRUE(PumpUntil([&] { return !window_->help().open(); }));
+  EXPECT_EQ(RunCommand({"xdotool", "search", "--name", "^Korvalith Help$"}, [] {}), 1)
+      << "the help window is gone";
+  EXPECT_EQ(input_.KeyState[Key::Escape], 0) << "the game did not see the key";
+}
+
+TEST_F(RealWindow, KeysFromTheServerReachKeyState) {
+  FocusWindow();
+  struct KeyCase {
+    const char* x_name;
+    int code;
+  };
+  const KeyCase keys[] = {{"Down", 40},   {"Left", 37}, {"Return", 13}, {"KP_Enter", 13},
+                          {"Escape", 27}, {"F1", 112},  {"F12", 123},   {"a", 'A'}};
+  for (const KeyCase& k : keys) {
+    SCOPED_TRACE(k.x_name);
+    const auto entry = static_cast<size_t>(k.code);
+    Run({"xdotool", "keydown", k.x_name});
+    ASSERT_TRUE(PumpUntil([&] { return input_.KeyState[entry] == 1; }));
+    int held = 0;
+    for (uint8_t v : input_.KeyState) held += v;
+    EXPECT_EQ(held, 1) << "only the pressed key is held";
+    Run({"xdotool", "keyup", k.x_name});
+    ASSERT_TRUE(PumpUntil([&] { return input_.KeyState[entry] == 0; }));
+  }
+}
+
+TEST_F(RealWindow, MousePressesLandOnTheLogicalPixelUnderThePointer) {
+  bool help_clicked = false;
+  window_->screen().Picture3.on_click = [&] { help_clicked = true; };
+  const Rect icon = window_->screen().Picture3.bounds();
+
+  // The last screen pixel of the logical column left of the help icon belongs to the surface.
+  Run({"xdotool", "mousemove", ScreenX(icon.x - 1, scale_ - 1), ScreenY(icon.y), "mousedown", "1"});
+  ASSERT_TRUE(PumpUntil([&] { return input_.ClickFlag == 1; }));
+  Run({"xdotool", "mouseup", "1"});
+  ASSERT_TRUE(PumpUntil([&] { return input_.ClickFlag == 0; }));
+  EXPECT_FALSE(help_clicked);
+
+  // The next screen pixel is the icon's first column: a click on it, not on the surface.
+  Run({"xdotool", "mousemove", ScreenX(icon.x), ScreenY(icon.y), "mousedown", "1"});
+  Run({"xdotool", "mouseup", "1"});
+  ASSERT_TRUE(PumpUntil([&] { return help_clicked; }));
+  EXPECT_EQ(input_.ClickFlag, 0);
+}
+
+}  // namespace

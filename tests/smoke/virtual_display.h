@@ -1,0 +1,35 @@
+#pragma once
+// A private X server (Xvfb) for one test, and the X tools that look at it and type into it.
+
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class VirtualDisplay {
+ public:
+  static bool Available();  // whether Xvfb is installed
+
+  // Starts Xvfb on a display number it finds free and points DISPLAY at it; throws when the
+  // server does not come up.
+  VirtualDisplay(int width, int height);
+  ~VirtualDisplay();
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  pid_t pid_ = -1;
+  int width_, height_;
+  std::optional<std::string> old_display_;
+};
+
+// Runs a program to its end, calling `meanwhile` over and over while it runs; its output goes
+// to `output` when given. Returns its exit status, or -1 when it could not start or did not end
+// within `timeout_ms` (then it is killed).
+int RunCommand(const std::vector<std::string>& argv, const std::function<void()>& meanwhile,
+               std::string* output = nullptr, int timeout_ms = 30'000);

@@ -1,0 +1,28 @@
+#pragma once
+// A game on the headless backend without the program around it, for testing drawing routines
+// one call at a time. The layers start as an open floor; place what a test needs.
+
+#include "core/game.h"
+#include "core/playfield.h"
+#include "window/headless_backend.h"
+
+struct WindowFixture {
+  WindowFixture() {
+    s.ProgramDir = KORVALITH_GAME_DIR;
+    s.Terrain.assign(kLevelBytes, Cell::Floor);
+    s.Objects.assign(kLevelBytes, Cell::Free);
+    s.FloorTile = 3;
+    s.StepPixels = 1;
+    s.StepDelay = 0;
+    w.Load();
+  }
+  void Put(int x, int y, int terrain, int object) {
+    s.Terrain[static_cast<size_t>(CellIndex(x, y) - 1)] = static_cast<char>(terrain);
+    s.Objects[static_cast<size_t>(CellIndex(x, y) - 1)] = static_cast<char>(object);
+  }
+
+  Start s;
+  HeadlessBackend backend;
+  Window w{backend, s, KORVALITH_GAME_DIR};
+  Game g{s, w, {}};
+};

@@ -1,0 +1,224 @@
+#include "window/window.h"
+
+#include <gtest/gtest.h>
+
+#include "window/headless_backend.h"
+
+namespace {
+
+class WindowTest : public testing::Test {
+ protected:
+  WindowTest() { w.Load(); }
+
+  void At(int ms, PlatformEvent e) { backend.Schedule(backend.NowMicros() + ms * 1000, e); }
+  // Pumps until `ms` of the clock have passed.
+  void PumpFor(int ms) {
+    const int64_t end = backend.NowMicros() + ms * 1000;
+    while (backend.NowMicros() < end) w.PumpEvents();
+  }
+
+  InputState input;
+  HeadlessBackend backend;
+  Window w{backend, input, KORVALITH_GAME_DIR};
+  FScreen& f() { return w.screen(); }
+};
+
+TEST_F(WindowTest, RasterDrawingShowsOnlyAfterARefresh) {
+  PictureBox& screen = f().Screen;
+  const Rgb before = screen.shown().At(40, 40);
+  FillCorners(screen.stored(), 32, 32, 63, 63, {1, 2, 3});
+  PumpFor(5);
+  EXPECT_EQ(screen.shown().At(40, 40), before);
+  EXPECT_EQ(w.ComposeFrame().At(40, 40), before);
+  w.Refresh(screen);
+  EXPECT_EQ(w.ComposeFrame().At(40, 40), (Rgb{1, 2, 3}));
+}
+
+TEST_F(WindowTest, ABoxMovingAwayUncoversTheStoredPicture) {
+  PictureBox& screen = f().Screen;
+  PictureBox& box = *f().Sprite[1];
+  w.SetLeft(box, 100);
+  w.SetTop(box, 100);
+  // Drawn beneath the box and elsewhere, neither refreshed.
+  FillCorners(screen.stored(), 100, 100, 131, 131, {5, 5, 5});
+  FillCorners(screen.stored(), 300, 300, 310, 310, {6, 6, 6});
+  w.PumpEvents();
+  w.SetLeft(box, 140);
+  w.PumpEvents();
+  EXPECT_EQ(screen.shown().At(105, 105), (Rgb{5, 5, 5})) << "the strip the box left is repainted";
+  EXPECT_NE(screen.shown().At(135, 105), (Rgb{5, 5, 5})) << "what the box still covers is not";
+  EXPECT_NE(screen.shown().At(305, 305), (Rgb{6, 6, 6})) << "nothing else is repainted";
+}
+
+TEST_F(WindowTest, FilledBoxesAndPrintedTextShowAtTheNextPump) {
+  PictureBox& screen = f().Screen;
+  FillCorners(screen.stored(), 400, 300, 410, 310, {6, 6, 6});  // raster drawing, not shown
+  w.FillBox(32, 32, 100, 60, {0, 10, 0});
+  w.SetTextColour({255, 0, 0});
+  w.SetPen(40, 100);
+  w.Print("Hello");
+  EXPECT_EQ(f().pen_x, 0);
+  EXPECT_EQ(f().pen_y, 100 + w.fonts().surface.LineHeight());
+  EXPECT_NE(screen.shown().At(50, 50), (Rgb{0, 10, 0}));
+  w.PumpEvents();
+  EXPECT_EQ(screen.shown().At(32, 32), (Rgb{0, 10, 0}));
+  EXPECT_EQ(screen.shown().At(100, 60), (Rgb{0, 10, 0}));
+  int red = 0;
+  for (int y = 100; y < 140; ++y)
+    for (int x = 40; x < 120; ++x) red += screen.shown().At(x, y).r > 200;
+  EXPECT_GT(red, 20) << "the text shows";
+  EXPECT_NE(screen.shown().At(405, 305), (Rgb{6, 6, 6}));
+  EXPECT_GT(w.TextWidth("Hello world"), w.TextWidth("Hello"));
+  EXPECT_EQ(w.TextWidth(""), 0);
+}
+
+TEST_F(WindowTest, Timer1HidesTheSpeedControlsOnTheSixthTickAfterAReset) {
+  int fired_at_ms = -1;
+  w.on_idle_timeout = [&] { fired_at_ms = static_cast<int>(backend.NowMicros() / 1000); };
+  PumpFor(2500);
+  input.IdleSeconds = 0;
+  const int reset_ms = static_cast<int>(backend.NowMicros() / 1000);
+  PumpFor(7000);
+  ASSERT_GE(fired_at_ms, 0);
+  EXPECT_GT(fired_at_ms - reset_ms, 5000);
+  EXPECT_LE(fired_at_ms - reset_ms, 6000);
+
+  fired_at_ms = -1;
+  input.IdleSeconds = 899;
+  PumpFor(102'000);
+  EXPECT_EQ(fired_at_ms, -1) << "from 899 the counter wraps to 100 without passing 6";
+  EXPECT_GE(input.IdleSeconds, 100);
+  EXPECT_LT(input.IdleSeconds, 1000);
+}
+
+TEST_F(WindowTest, Timer2CyclesAndWaitTickWaitsForTheNextTick) {
+  PumpFor(1500);
+  EXPECT_GE(input.TickCount, 90);
+  EXPECT_LE(input.TickCount, 99);
+  input.TickCount = 1;
+  const int64_t before = backend.NowMicros();
+  w.WaitTick();
+  EXPECT_EQ(input.TickCount, 1);
+  EXPECT_GT(backend.NowMicros(), before);
+  EXPECT_LE(backend.NowMicros() - before, kTimer2Micros + kPumpMicros);
+}
+
+TEST_F(WindowTest, KeysReachKeyStateOnlyThroughTheFocusedSurface) {
+  using T = PlatformEvent::Type;
+  At(1, MakeEvent(T::KeyDown, Key::Down));
+  At(2, MakeEvent(T::KeyDown, Key::Down));  // auto-repeat
+  At(3, MakeEvent(T::KeyDown, 300));
+  PumpFor(5);
+  EXPECT_EQ(input.KeyState[Key::Down], 1);
+  At(1, MakeEvent(T::KeyUp, Key::Down));
+  PumpFor(5);
+  EXPECT_EQ(input.KeyState[Key::Down], 0);
+
+  At(1, MakeEvent(T::KeyDown, Key::Left));
+  PumpFor(5);
+  w.SetFocus(&f().TB_Password);
+  At(1, MakeEvent(T::KeyUp, Key::Left));
+  PumpFor(5);
+  EXPECT_EQ(input.KeyState[Key::Left], 1)
+      << "a release while another control has the focus is lost";
+  EXPECT_EQ(w.FocusedName(), "TB_Password");
+
+  At(1, MakeEvent(T::Resized));
+  PumpFor(5);
+  EXPECT_EQ(w.FocusedName(), "Screen") << "a resize gives the surface the focus";
+}
+
+TEST_F(WindowTest, ClickFlagFollowsTheMouseOnTheSurfaceOnly) {
+  using T = PlatformEvent::Type;
+  At(1, MakeEvent(T::MouseDown, 0, 50, 50));
+  PumpFor(3);
+  EXPECT_EQ(input.ClickFlag, 1);
+  At(1, MakeEvent(T::MouseUp, 0, 50, 50));
+  PumpFor(3);
+  EXPECT_EQ(input.ClickFlag, 0);
+
+  // Both within one pump: never seen.
+  backend.Schedule(backend.NowMicros() + 1500, MakeEvent(T::MouseDown, 0, 50, 50));
+  backend.Schedule(backend.NowMicros() + 1500, MakeEvent(T::MouseUp, 0, 50, 50));
+  int seen = 0;
+  for (int i = 0; i < 40; ++i) {
+    w.PumpEvents();
+    seen += input.ClickFlag;
+  }
+  EXPECT_EQ(seen, 0);
+
+  int clicks = 0;
+  f().Buttons[0]->on_click = [&] { ++clicks; };
+  At(1, MakeEvent(T::MouseDown, 0, 220, 280));
+  At(2, MakeEvent(T::MouseUp, 0, 220, 280));
+  PumpFor(4);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(input.ClickFlag, 0) << "a press on a control over the surface leaves ClickFlag alone";
+}
+
+TEST_F(WindowTest, LoadingAgainRestoresEveryControlButNotTheSharedState) {
+  w.Hide(*f().Buttons[2]);
+  w.Show(f().LA_Wrong);
+  w.SetCaption(f().levelanzeige, " 7");
+  f().SL_Speed.set_value(300);
+  input.KeyState[Key::Down] = 1;
+  input.SecondCount = 12;
+  w.Load();
+  EXPECT_TRUE(f().Buttons[2]->visible());
+  EXPECT_FALSE(f().LA_Wrong.visible());
+  EXPECT_EQ(f().levelanzeige.caption(), "0");
+  EXPECT_EQ(f().SL_Speed.value(), 0);
+  EXPECT_EQ(f().Options.selected(), -1);
+  EXPECT_EQ(w.FocusedName(), "Screen");
+  EXPECT_EQ(input.KeyState[Key::Down], 1);
+  EXPECT_EQ(input.SecondCount, 12);
+}
+
+TEST_F(WindowTest, MessageBoxAnswers) {
+  using T = PlatformEvent::Type;
+  const struct {
+    const char* name;
+    MessageButtons buttons;
+    std::vector<int> keys;
+    MessageAnswer answer;
+  } cases[] = {
+      {"Return answers Yes", MessageButtons::YesNo, {Key::Return}, MessageAnswer::Yes},
+      {"Escape answers No", MessageButtons::YesNo, {Key::Escape}, MessageAnswer::No},
+      {"Right then Return answers No",
+       MessageButtons::YesNo,
+       {Key::Right, Key::Return},
+       MessageAnswer::No},
+      {"Return answers OK", MessageButtons::Ok, {Key::Return}, MessageAnswer::Ok},
+      {"Escape answers OK", MessageButtons::Ok, {Key::Escape}, MessageAnswer::Ok},
+  };
+  for (const auto& c : cases) {
+    int t = 5;
+    for (int key : c.keys) At(t++, MakeEvent(T::KeyDown, key));
+    EXPECT_EQ(w.MessageBox("Do you really want to quit?", "Quit Game...", MessageIcon::Question,
+                           c.buttons),
+              c.answer)
+        << c.name;
+    EXPECT_EQ(input.KeyState[Key::Return], 0) << "the box takes the keys, not the surface";
+  }
+}
+
+TEST_F(WindowTest, MessageBoxAnswersAClickOnItsButton) {
+  using T = PlatformEvent::Type;
+  // The No button: find it in the composed frame by opening the box and reading its geometry.
+  At(5, MakeEvent(T::KeyDown, Key::Escape));
+  w.MessageBox("Question?", "Title", MessageIcon::Question, MessageButtons::YesNo);
+  // Buttons stand centred near the bottom of the box; No is the right one.
+  int answered = 0;
+  for (int x = 300; x < 450 && !answered; x += 4) {
+    At(5, MakeEvent(T::MouseDown, 0, x, 290));
+    At(6, MakeEvent(T::MouseUp, 0, x, 290));
+    At(50, MakeEvent(T::KeyDown, Key::Return));  // ends the box when the click missed
+    const MessageAnswer a =
+        w.MessageBox("Question?", "Title", MessageIcon::Question, MessageButtons::YesNo);
+    PumpFor(60);
+    if (a == MessageAnswer::No) answered = x;
+  }
+  EXPECT_GT(answered, 0) << "a click on No answers No";
+}
+
+}  // namespace

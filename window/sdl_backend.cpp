@@ -1,0 +1,347 @@
+#include "window/sdl_backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "startup/fatal_error.h"
+#include "window/sdl_keys.h"
+
+namespace {
+
+constexpr int kFrameWidth = 641, kFrameHeight = 481;
+constexpr int kScreenMargin = 32;  // room left around a scaled-up window
+
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// Writes the frame, scaled, into 32-bit pixels with 8-bit channels at the format's shifts.
+// Only the frame's rows from `first` up to `last` are written.
+void ScaleInto32(const Image& frame, int first, int last, const FrameLayout& at, uint8_t* pixels,
+                 int pitch, int width, int height, const SDL_PixelFormat& f) {
+  const int s = at.scale;
+  const int x0 = std::max(0, at.x), x1 = std::min(width, at.x + frame.width() * s);
+  if (x1 <= x0) return;
+  std::vector<uint32_t> row(static_cast<size_t>(frame.width() * s));
+  // Locals, so the compiler need not reload them after every store into the row.
+  const int rs = f.Rshift, gs = f.Gshift, bs = f.Bshift;
+  const uint32_t alpha = f.Amask;
+  for (int fy = first; fy < last; ++fy) {
+    const int top = at.y + fy * s;
+    if (top >= height) break;
+    if (top + s <= 0) continue;
+    const uint8_t* p = frame.Row(fy);
+    uint32_t* out = row.data();
+    for (int fx = 0; fx < frame.width(); ++fx, p += 3) {
+      const uint32_t c =
+          (uint32_t{p[0]} << rs) | (uint32_t{p[1]} << gs) | (uint32_t{p[2]} << bs) | alpha;
+      for (int k = 0; k < s; ++k) *out++ = c;
+    }
+    for (int y = std::max(0, top); y < std::min(height, top + s); ++y)
+      std::memcpy(pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch) + x0 * 4,
+                  row.data() + (x0 - at.x), static_cast<size_t>(x1 - x0) * 4);
+  }
+}
+
+bool Is32BitTrueColour(const SDL_PixelFormat& f) {
+  return f.BytesPerPixel == 4 && f.Rloss == 0 && f.Gloss == 0 && f.Bloss == 0;
+}
+
+// Rows `first` to `last` (exclusive) of the frame, scaled into a window's surface and shown;
+// with `whole`, all of it and the margins around it.
+void Draw(SDL_Window* window, const Image& frame, const FrameLayout& at, int first, int last,
+          bool whole) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface) return;
+  if (whole) {
+    first = 0;
+    last = frame.height();
+    const bool margins = at.x > 0 || at.y > 0 || at.x + frame.width() * at.scale < surface->w ||
+                         at.y + frame.height() * at.scale < surface->h;
+    if (margins) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  }
+  if (Is32BitTrueColour(*surface->format)) {
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    ScaleInto32(frame, first, last, at, static_cast<uint8_t*>(surface->pixels), surface->pitch,
+                surface->w, surface->h, *surface->format);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  } else {
+    // A display of another depth: scale into 32 bits and let SDL convert.
+    SDL_Surface* scaled =
+        SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
+    if (!scaled) return;
+    SDL_FillRect(scaled, nullptr, 0);
+    ScaleInto32(frame, 0, frame.height(), at, static_cast<uint8_t*>(scaled->pixels), scaled->pitch,
+                scaled->w, scaled->h, *scaled->format);
+    SDL_BlitSurface(scaled, nullptr, surface, nullptr);
+    SDL_FreeSurface(scaled);
+    whole = true;
+  }
+  if (whole) {
+    SDL_UpdateWindowSurface(window);
+    return;
+  }
+  const int top = std::max(0, at.y + first * at.scale);
+  const int bottom = std::min(surface->h, at.y + last * at.scale);
+  const SDL_Rect band{0, top, surface->w, bottom - top};
+  if (band.h > 0) SDL_UpdateWindowSurfaceRects(window, &band, 1);
+}
+
+// Narrows [first, last) to the rows in which two frames of one size differ.
+void ChangedRows(const Image& before, const Image& after, int& first, int& last) {
+  const size_t bytes = static_cast<size_t>(after.width()) * 3;
+  while (first < last && std::memcmp(before.Row(first), after.Row(first), bytes) == 0) ++first;
+  while (last > first && std::memcmp(before.Row(last - 1), after.Row(last - 1), bytes) == 0) --last;
+}
+
+}  // namespace
+
+FrameLayout FrameLayout::ForSurface(int width, int height) {
+  FrameLayout l;
+  l.scale = std::max(1, std::min(width / kFrameWidth, height / kFrameHeight));
+  l.x = std::max(0, (width - kFrameWidth * l.scale) / 2);
+  l.y = std::max(0, (height - kFrameHeight * l.scale) / 2);
+  return l;
+}
+
+void FrameLayout::ToLogical(int window_x, int window_y, int& x_out, int& y_out) const {
+  x_out = FloorDiv(window_x - x, scale);
+  y_out = FloorDiv(window_y - y, scale);
+}
+
+int WindowScaleFor(int usable_width, int usable_height) {
+  return std::max(1, std::min((usable_width - kScreenMargin) / kFrameWidth,
+                              (usable_height - kScreenMargin) / kFrameHeight));
+}
+
+SdlBackend::SdlBackend(std::filesystem::path assets_dir) : assets_dir_(std::move(assets_dir)) {
+  // Software frames in shared memory: a GL framebuffer costs far more to start and to hold.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    throw std::runtime_error(std::string("Could not open a window: ") + SDL_GetError());
+
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    screen_width_ = mode.w;
+    if (mode.refresh_rate > 0) refresh_micros_ = 1'000'000 / mode.refresh_rate;
+  }
+  SDL_Rect usable{0, 0, mode.w, mode.h};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  window_scale_ = WindowScaleFor(usable.w, usable.h);
+
+  window_ = SDL_CreateWindow("Korvalith", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kFrameWidth * window_scale_, kFrameHeight * window_scale_,
+                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  if (!window_) {
+    const std::string why = SDL_GetError();
+    SDL_Quit();
+    throw std::runtime_error("Could not open a window: " + why);
+  }
+  window_id_ = SDL_GetWindowID(window_);
+  layout_ = FrameLayout::ForSurface(kFrameWidth * window_scale_, kFrameHeight * window_scale_);
+}
+
+SdlBackend::~SdlBackend() {
+  if (help_) SDL_DestroyWindow(help_);
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+int64_t SdlBackend::NowMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return int64_t{t.tv_sec} * 1'000'000 + t.tv_nsec / 1'000;
+}
+
+void SdlBackend::SleepUntil(int64_t micros) {
+  timespec t{};
+  t.tv_sec = static_cast<time_t>(micros / 1'000'000);
+  t.tv_nsec = static_cast<long>(micros % 1'000'000 * 1'000);
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+  }
+}
+
+bool SdlBackend::PollEvent(PlatformEvent& event) {
+  SDL_Event e;
+  while (pending_.empty() && SDL_PollEvent(&e)) Translate(e);
+  if (pending_.empty()) return false;
+  event = pending_.front();
+  pending_.pop_front();
+  return true;
+}
+
+void SdlBackend::WaitForEvent(int64_t micros) {
+  if (!pending_.empty()) return;
+  const int64_t wait = micros - NowMicros();
+  if (wait <= 0) return;
+  // Rounded up, so the wait does not end just before the due time and need another.
+  const int64_t ms = std::min<int64_t>((wait + 999) / 1000, INT_MAX);
+  // Without an event to fill, SDL leaves the waking event in its queue for PollEvent.
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+}
+
+void SdlBackend::Present(const Image& frame) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const FrameLayout layout = FrameLayout::ForSurface(w, h);
+  // Only the rows that changed go to the X server, unless the window needs all of it again.
+  const bool whole = redraw_all_ || !(layout == layout_) || shown_.width() != frame.width() ||
+                     shown_.height() != frame.height();
+  int first = 0, last = frame.height();
+  if (!whole) {
+    ChangedRows(shown_, frame, first, last);
+    if (first == last) return;
+  }
+  layout_ = layout;
+  redraw_all_ = false;
+  Draw(window_, frame, layout_, first, last, whole);
+  if (whole) {
+    shown_ = frame;
+  } else {
+    for (int y = first; y < last; ++y)
+      std::memcpy(shown_.Row(y), frame.Row(y), static_cast<size_t>(frame.width()) * 3);
+  }
+}
+
+void SdlBackend::ShowWindow(bool maximized) {
+  if (maximized) SDL_MaximizeWindow(window_);
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+  const std::string icon_path = (assets_dir_ / "window-icon.png").string();
+  SDL_Surface* icon = IMG_Load(icon_path.c_str());
+  if (!icon)
+    throw FatalFileError("Picture " + icon_path + " could not be loaded: " + IMG_GetError());
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+void SdlBackend::Minimize() { SDL_MinimizeWindow(window_); }
+
+void SdlBackend::PresentHelp(const Image* page) {
+  if (!page) {
+    if (help_) SDL_DestroyWindow(help_);
+    help_ = nullptr;
+    help_page_ = Image();
+    return;
+  }
+  if (!help_) {
+    // Beside the game where the screen has room, else at the screen's right edge, over as
+    // little of the playing area as it can.
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_Rect usable{0, 0, 0, 0};
+    SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable);
+    int help_x = x + w + 8;
+    if (help_x + page->width() > usable.x + usable.w) help_x = x - page->width() - 8;
+    if (help_x < usable.x) help_x = usable.x + std::max(0, usable.w - page->width());
+    help_ = SDL_CreateWindow("Korvalith Help", help_x, y, page->width(), page->height(), 0);
+    if (!help_) return;
+    help_id_ = SDL_GetWindowID(help_);
+  }
+  help_page_ = *page;
+  ShowPage(help_page_);
+}
+
+void SdlBackend::ShowPage(const Image& page) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(help_, &w, &h);
+  if (w != page.width() || h != page.height())
+    SDL_SetWindowSize(help_, page.width(), page.height());
+  Draw(help_, page, FrameLayout{}, 0, page.height(), true);
+}
+
+bool SdlBackend::WindowOf(unsigned window_id, WindowId& out) const {
+  if (help_ && window_id == help_id_) {
+    out = WindowId::Help;
+    return true;
+  }
+  // Keys pressed before the desktop gave any window the focus carry no window.
+  out = WindowId::Main;
+  return window_id == window_id_ || window_id == 0;
+}
+
+void SdlBackend::Push(PlatformEvent::Type type, WindowId window, int key, char ch, int x, int y) {
+  PlatformEvent p;
+  p.type = type;
+  p.window = window;
+  p.key = key;
+  p.ch = ch;
+  p.x = x;
+  p.y = y;
+  pending_.push_back(p);
+}
+
+void SdlBackend::Translate(const SDL_Event& e) {
+  using T = PlatformEvent::Type;
+  WindowId w = WindowId::Main;
+  auto mouse_at = [&](int wx, int wy, int& x, int& y) {
+    if (w == WindowId::Help) {
+      x = wx;
+      y = wy;
+    } else {
+      layout_.ToLogical(wx, wy, x, y);
+    }
+  };
+  int x = 0, y = 0;
+  switch (e.type) {
+    case SDL_QUIT: Push(T::Close, WindowId::Main); break;
+    case SDL_WINDOWEVENT:
+      if (!WindowOf(e.window.windowID, w)) break;
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+          if (w == WindowId::Help) {
+            ShowPage(help_page_);
+          } else {
+            redraw_all_ = true;
+            Push(T::Exposed, w);
+          }
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+          if (w == WindowId::Main) redraw_all_ = true;
+          Push(T::Resized, w);
+          break;
+        case SDL_WINDOWEVENT_CLOSE: Push(T::Close, w); break;
+        default: break;
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (!WindowOf(e.key.windowID, w)) break;
+      if (const int key = GameKeyCode(e.key.keysym.sym); key != 0)
+        Push(e.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp, w, key);
+      break;
+    case SDL_TEXTINPUT:
+      if (!WindowOf(e.text.windowID, w)) break;
+      for (const char* c = e.text.text; *c; ++c)
+        if (*c >= ' ' && *c <= '~') Push(T::Char, w, 0, *c);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (!WindowOf(e.button.windowID, w)) break;
+      mouse_at(e.button.x, e.button.y, x, y);
+      Push(e.type == SDL_MOUSEBUTTONDOWN ? T::MouseDown : T::MouseUp, w, 0, 0, x, y);
+      break;
+    case SDL_MOUSEMOTION:
+      if (!WindowOf(e.motion.windowID, w)) break;
+      mouse_at(e.motion.x, e.motion.y, x, y);
+      Push(T::MouseMove, w, 0, 0, x, y);
+      break;
+    case SDL_MOUSEWHEEL:
+      if (!WindowOf(e.wheel.windowID, w)) break;
+      Push(T::Wheel, w, 0, 0, 0,
+           e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+      break;
+    default: break;
+  }
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The real window: an SDL window on the desktop, the monotonic clock, and frames presented
+// through the window surface, scaled up by a whole number on large screens.
+
+#include <deque>
+#include <filesystem>
+
+#include "window/backend.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+// Where the 641 x 481 logical frame lies in a window surface: its scale and top-left corner.
+struct FrameLayout {
+  int scale = 1;
+  int x = 0, y = 0;
+
+  // The largest whole-number scale that fits the surface, at least 1, centred; a surface
+  // smaller than the frame (maximized on a 640 pixel screen) shows its top-left part.
+  static FrameLayout ForSurface(int width, int height);
+  // The logical pixel under a window position, rounding towards the frame's top-left.
+  void ToLogical(int window_x, int window_y, int& x_out, int& y_out) const;
+  friend bool operator==(const FrameLayout&, const FrameLayout&) = default;
+};
+
+// The scale at which the window opens on a screen with this much usable room: the largest
+// whole number that leaves a margin, at least 1.
+int WindowScaleFor(int usable_width, int usable_height);
+
+class SdlBackend : public Backend {
+ public:
+  // Starts SDL's video and creates the main window, hidden until ShowWindow. Throws
+  // std::runtime_error when there is no display to open it on.
+  explicit SdlBackend(std::filesystem::path assets_dir);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  int64_t NowMicros() override;
+  void SleepUntil(int64_t micros) override;
+  bool PollEvent(PlatformEvent& event) override;
+  void WaitForEvent(int64_t micros) override;
+  bool WantsFrames() const override { return true; }
+  void Present(const Image& frame) override;
+  int64_t RefreshMicros() const override { return refresh_micros_; }
+  int ScreenWidth() const override { return screen_width_; }
+  void ShowWindow(bool maximized) override;
+  void Minimize() override;
+  void PresentHelp(const Image* page) override;
+
+  int scale() const { return window_scale_; }
+
+ private:
+  void Translate(const SDL_Event& e);
+  void Push(PlatformEvent::Type type, WindowId window, int key = 0, char ch = 0, int x = 0,
+            int y = 0);
+  bool WindowOf(unsigned window_id, WindowId& out) const;
+  void ShowPage(const Image& page);
+
+  std::filesystem::path assets_dir_;
+  SDL_Window* window_ = nullptr;
+  SDL_Window* help_ = nullptr;
+  unsigned window_id_ = 0, help_id_ = 0;
+  Image help_page_;  // drawn again when the desktop uncovers the help window
+  FrameLayout layout_;
+  Image shown_;             // the frame as the window shows it
+  bool redraw_all_ = true;  // after an expose or a resize the window needs the whole frame
+  std::deque<PlatformEvent> pending_;  // one SDL event may become several
+  int screen_width_ = 0;
+  int window_scale_ = 1;
+  int64_t refresh_micros_ = 16'667;
+};
