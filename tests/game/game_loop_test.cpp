@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "core/playfield.h"
 #include "tests/support/game_fixture.h"
@@ -54,6 +53,7 @@ TEST(GameLoopTest, ANewRecordIsShownAndSavedAnEqualCountIsNot) {
   SolveLevel1(h);
   h.RunFor(400);
   EXPECT_FALSE(h.w().screen().movesanzeige.visible()) << "the record screen is up";
+  h.SaveShot("record-screen");
   EXPECT_EQ(h.s().BestMoves[1], "999999") << "saved only after the record screen";
   ContinueToLevel(h, 2);
   EXPECT_EQ(h.s().BestMoves[1], "1");
@@ -67,6 +67,7 @@ TEST(GameLoopTest, ANewRecordIsShownAndSavedAnEqualCountIsNot) {
   const std::string file = h.dir().Read("bestmoves");
   SolveLevel1(h);
   h.RunFor(400);
+  h.SaveShot("level-done-screen");
   // The level screen (not the record screen) is up: its password line names level 2.
   h.Press(Key::Return);
   h.RunUntil([&] { return h.s().Level == 2 && h.w().screen().movesanzeige.visible(); }, 3000);
@@ -74,27 +75,24 @@ TEST(GameLoopTest, ANewRecordIsShownAndSavedAnEqualCountIsNot) {
   EXPECT_EQ(h.dir().Read("bestmoves"), file);
 }
 
-long MaxResidentKb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
-
-TEST(GameLoopTest, F12ReturnsToTheStartAThousandTimesWithoutGrowing) {
+TEST(GameLoopTest, F12ReturnsToTheStartAThousandTimesWithoutNesting) {
   Harness h(TwoLevels());
   StartOn(h);
-  long resident_after_warmup = 0;
+  // Each return runs the game afresh from the same frame of the activation loop: the game's
+  // context lives at the same address every time, and the stack is as deep as at the start.
+  const LevelState* first = &h.lv();
+  const uintptr_t stack = h.pause_stack();
   for (int i = 0; i < 1000; ++i) {
     h.Press(Key::F12);
     ASSERT_TRUE(h.RunUntil(
         [&] { return h.s().MenuChoice == 10 && h.w().screen().movesanzeige.visible(); }, 5000))
         << "round " << i;
+    ASSERT_EQ(&h.lv(), first) << "round " << i;
     h.s().MenuChoice = 0;
-    if (i == 50) resident_after_warmup = MaxResidentKb();
   }
   EXPECT_EQ(h.s().Level, 1) << "the game starts again at the first level";
-  EXPECT_LT(MaxResidentKb() - resident_after_warmup, 20'000)
-      << "the stack and heap do not grow per return";
+  const auto depth_change = static_cast<long>(stack) - static_cast<long>(h.pause_stack());
+  EXPECT_LT(std::abs(depth_change), 4096);
 }
 
 }  // namespace

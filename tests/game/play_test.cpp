@@ -3,7 +3,6 @@
 #include "core/playfield.h"
 #include "tests/support/harness.h"
 #include "tests/support/level_text.h"
-#include "window/pictures.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ TEST(PlayTest, WalksAndPushesAGemOntoItsTarget) {
   EXPECT_EQ(h.s().Terrain[CellIndex(192, 64) - 1], Cell::Target);
   h.KeyDown(Key::Right);
   ASSERT_TRUE(h.RunUntil([&] { return h.lv().MoveCount == 1 && h.lv().PlayerX == 112; }, 20'000));
-  if (const char* shot = std::getenv("KORVALITH_SHOT")) SavePicture(h.Shown(), shot);
+  h.SaveShot("walking");
   ASSERT_TRUE(h.RunUntil([&] { return h.lv().MoveCount == 3; }, 20'000)) << h.error();
   h.RunFor(500);  // the gems break up, then the record screen waits for Return
   h.Press(Key::Return);

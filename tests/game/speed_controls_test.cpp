@@ -19,6 +19,7 @@ TEST(SpeedControlsTest, F1ShowsThemAndTheyGoOnTheSixthSecondTick) {
   EXPECT_EQ(h.w().screen().Options.selected(), 0) << "a new settings file selects step 1";
   h.Press(Key::F1);
   ASSERT_TRUE(h.RunUntil([&] { return SpeedControlsUp(h); }, 500));
+  h.SaveShot("speed-controls");
   const int64_t shown_at = h.now_ms();
   ASSERT_TRUE(h.RunUntil([&] { return !SpeedControlsUp(h); }, 8000));
   EXPECT_GT(h.now_ms() - shown_at, 5000);
@@ -90,6 +91,8 @@ TEST(SpeedControlsTest, QuitIconAnsweredNoGoesOnAndYesEndsTheProgram) {
   StartOn(h);
   Move(h, Key::Right);
   h.Click(h.w().screen().Picture2);
+  h.RunFor(60);
+  h.SaveShot("quit-question");
   h.KeyDown(Key::Escape, 100);  // No
   h.RunFor(300);
   EXPECT_FALSE(h.ended());

@@ -1,6 +1,7 @@
 #include "tests/support/harness.h"
 
 #include "startup/program.h"
+#include "window/pictures.h"
 
 namespace fs = std::filesystem;
 
@@ -50,6 +51,8 @@ void Harness::GameThread() {
 }
 
 void Harness::Pause() {
+  char here = 0;
+  pause_stack_ = reinterpret_cast<uintptr_t>(&here);
   std::unique_lock lock(mutex_);
   game_turn_ = false;
   cv_.notify_all();
@@ -127,4 +130,9 @@ void Harness::Click(const Control& c) {
   const Rect b = c.bounds();
   MouseDown(b.x + b.w / 2, b.y + b.h / 2);
   MouseUp(b.x + b.w / 2, b.y + b.h / 2, 20);
+}
+
+void Harness::SaveShot(const std::string& name) {
+  if (const char* dir = std::getenv("KORVALITH_SHOTS"))
+    SavePicture(Shown(), fs::path(dir) / (name + ".png"));
 }

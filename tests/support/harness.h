@@ -44,10 +44,14 @@ class Harness {
   Window& w() { return *window_; }
   LevelState& lv() { return game_->lv; }  // of the running activation
   bool has_game() const { return game_ != nullptr; }
+  // Where the game thread's stack stood when it last paused: it deepens if runs nest.
+  uintptr_t pause_stack() const { return pause_stack_; }
   HeadlessBackend& backend() { return backend_; }
   const TempDir& dir() const { return dir_; }
   int64_t now_ms() { return backend_.NowMicros() / 1000; }
   Image Shown() { return window_->ComposeFrame(); }
+  // Writes what the player sees to $KORVALITH_SHOTS/<name>.png when that variable is set.
+  void SaveShot(const std::string& name);
   bool ended() const { return exit_code_.has_value(); }
   int exit_code() const { return exit_code_.value_or(-1); }
   const std::string& error() const { return error_; }
@@ -62,6 +66,7 @@ class Harness {
   HeadlessBackend backend_;
   Window* window_ = nullptr;
   Game* game_ = nullptr;
+  uintptr_t pause_stack_ = 0;
 
   std::mutex mutex_;
   std::condition_variable cv_;

@@ -1,0 +1,11 @@
+#include "tests/levels/board_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include "tools/levels/plain_text.h"
+
+Grid BoardFromRows(const std::vector<std::string>& rows) {
+  const Placement placed = PlaceInGrid(rows);
+  EXPECT_EQ(placed.error, "");
+  return placed.grid;
+}

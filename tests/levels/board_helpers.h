@@ -1,0 +1,10 @@
+#pragma once
+// Small boards for the toolkit's tests, written in the plain-text form.
+
+#include <string>
+#include <vector>
+
+#include "tools/levels/grid.h"
+
+// Places text rows in the field; the test fails (and an empty grid comes back) if they do not fit.
+Grid BoardFromRows(const std::vector<std::string>& rows);

@@ -1,0 +1,167 @@
+#include "tools/levels/plain_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int CodeAtBoard(const Grid& grid, const std::vector<std::string>& rows, int c, int r) {
+  size_t width = 0;
+  for (const auto& row : rows) width = std::max(width, row.size());
+  const int left = (kColumns - static_cast<int>(width)) / 2;
+  const int top = (kRows - static_cast<int>(rows.size())) / 2;
+  return grid.at(left + c, top + r);
+}
+
+TEST(ReadPlainText, EverySymbolBecomesItsCellCode) {
+  const std::vector<std::string> rows = {"########", "#+$.*  #", "#-_ $@ #", "########"};
+  // Two player symbols are refused, so each is looked at on a board of its own.
+  for (const char* player : {"+", "@"}) {
+    std::vector<std::string> board = rows;
+    board[2][5] = ' ';
+    board[1][1] = player[0];
+    const Placement placed = PlaceInGrid(board);
+    ASSERT_EQ(placed.error, "");
+    EXPECT_EQ(CodeAtBoard(placed.grid, board, 1, 1),
+              player[0] == '+' ? Cell::PlayerOnTarget : Cell::Player);
+    EXPECT_EQ(CodeAtBoard(placed.grid, board, 0, 0), Cell::Wall);
+    EXPECT_EQ(CodeAtBoard(placed.grid, board, 2, 1), Cell::Gem);
+    EXPECT_EQ(CodeAtBoard(placed.grid, board, 3, 1), Cell::Target);
+    EXPECT_EQ(CodeAtBoard(placed.grid, board, 4, 1), Cell::GemOnTarget);
+    EXPECT_EQ(CodeAtBoard(placed.grid, board, 1, 2), Cell::Floor);  // -
+    EXPECT_EQ(CodeAtBoard(placed.grid, board, 2, 2), Cell::Floor);  // _
+    EXPECT_EQ(CodeAtBoard(placed.grid, board, 3, 2), Cell::Floor);  // space
+  }
+}
+
+struct ReadCase {
+  std::string name;
+  std::string text;
+  std::vector<std::string> titles;
+  std::vector<std::vector<std::string>> boards;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+const ReadCase kReadCases[] = {
+    {"RunLength", "Runs\n5#\n#@$.#\n5#\n", {"Runs"}, {{"#####", "#@$.#", "#####"}}},
+    {"RunLengthOfFloor", "Gap\n7#\n#@2 $.#\n7#\n", {"Gap"}, {{"#######", "#@  $.#", "#######"}}},
+    {"BarJoinsRows", "Bars\n#####|#@$.#|#####\n", {"Bars"}, {{"#####", "#@$.#", "#####"}}},
+    {"RunLengthAndBars", "Both\n5#|#@$.#|5#\n", {"Both"}, {{"#####", "#@$.#", "#####"}}},
+    {"TitleField",
+     "Title: The Hall\n#####\n#@$.#\n#####\n",
+     {"The Hall"},
+     {{"#####", "#@$.#", "#####"}}},
+    {"CommentsAreSkipped",
+     "; a comment with # in it\nFirst\n:: another\n#####\n#@$.#\n; inside\n#####\n",
+     {"First"},
+     {{"#####", "#@$.#", "#####"}}},
+    {"BlankLinesSeparateLevels",
+     "One\n#####\n#@$.#\n#####\n\nTwo\n######\n#@ $.#\n######\n",
+     {"One", "Two"},
+     {{"#####", "#@$.#", "#####"}, {"######", "#@ $.#", "######"}}},
+    {"NoTitle", "#####\n#@$.#\n#####\n", {""}, {{"#####", "#@$.#", "#####"}}},
+    {"WindowsLineEnds",
+     "Crlf\r\n#####\r\n#@$.#\r\n#####\r\n",
+     {"Crlf"},
+     {{"#####", "#@$.#", "#####"}}},
+};
+
+class ReadTable : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadTable, ReadsTitlesAndBoards) {
+  const ReadCase& c = GetParam();
+  const TextReading reading = ReadPlainText(c.text);
+  EXPECT_TRUE(reading.errors.empty());
+  ASSERT_EQ(reading.levels.size(), c.boards.size());
+  for (size_t i = 0; i < c.boards.size(); ++i) {
+    EXPECT_EQ(reading.levels[i].title, c.titles[i]);
+    EXPECT_EQ(reading.levels[i].rows, c.boards[i]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadTable, ::testing::ValuesIn(kReadCases),
+                         [](const auto& test) { return test.param.name; });
+
+TEST(ReadPlainText, ACountWithoutASymbolIsAnError) {
+  EXPECT_FALSE(ReadPlainText("Bad\n#####\n#@$.#3\n#####\n").errors.empty());
+}
+
+TEST(ReadPlainText, KeepsFieldsBeforeTheBoard) {
+  const TextReading reading =
+      ReadPlainText("Title: A\nSolution: R\nMoves: 1\nPushes: 1\n#####\n#@$.#\n#####\n");
+  ASSERT_EQ(reading.levels.size(), 1u);
+  EXPECT_EQ(reading.levels[0].fields.at("Solution"), "R");
+  EXPECT_EQ(reading.levels[0].fields.at("Moves"), "1");
+}
+
+struct PlaceCase {
+  std::string name;
+  std::vector<std::string> rows;
+  std::string error_part;  // empty: placed
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+
+const PlaceCase kPlaceCases[] = {
+    {"Fits", {"#####", "#@$.#", "#####"}, ""},
+    {"RaggedRows", {"####", "#@ ###", "# $ .#", "######"}, ""},
+    {"FullField",
+     {std::string(18, '#'), "#@$." + std::string(13, ' ') + "#", std::string(18, '#')},
+     ""},
+    {"TooWide",
+     {std::string(19, '#'), "#@$." + std::string(14, ' ') + "#", std::string(19, '#')},
+     "19 x 3"},
+    {"TooTall", std::vector<std::string>(13, "#####"), "5 x 13"},
+    {"TwoPlayers", {"######", "#@$.@#", "######"}, "2 players"},
+    {"NoPlayer", {"#####", "# $.#", "#####"}, "no player"},
+    {"OpenRoom", {"#####", "#@$. ", "#####"}, "not closed"},
+};
+
+class PlaceTable : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlaceTable, PlacesOrRefusesWithAReason) {
+  const PlaceCase& c = GetParam();
+  const Placement placed = PlaceInGrid(c.rows);
+  if (c.error_part.empty()) {
+    EXPECT_EQ(placed.error, "");
+  } else {
+    EXPECT_NE(placed.error.find(c.error_part), std::string::npos) << placed.error;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, PlaceTable, ::testing::ValuesIn(kPlaceCases),
+                         [](const auto& test) { return test.param.name; });
+
+TEST(PlaceInGrid, CentresTheBoardAndWallsInTheOutside) {
+  const Placement placed = PlaceInGrid({"#####", "#@$.#", "#####"});
+  ASSERT_EQ(placed.error, "");
+  // 5 x 3 in 18 x 12: columns 6..10, rows 4..6 (from 0).
+  EXPECT_EQ(placed.grid.at(7, 5), Cell::Player);
+  EXPECT_EQ(placed.grid.at(8, 5), Cell::Gem);
+  EXPECT_EQ(placed.grid.at(9, 5), Cell::Target);
+  for (int i = 0; i < kCells; ++i) {
+    const int c = i % kColumns, r = i / kColumns;
+    if (r == 5 && c >= 7 && c <= 9) continue;
+    EXPECT_EQ(placed.grid.codes[static_cast<size_t>(i)], Cell::Wall) << c << "," << r;
+  }
+}
+
+TEST(PlaceInGrid, RaggedRowsArePaddedWithOutside) {
+  const Placement placed = PlaceInGrid({"####", "#@ ###", "# $ .#", "######"});
+  ASSERT_EQ(placed.error, "");
+  EXPECT_EQ(BoardRows(placed.grid),
+            (std::vector<std::string>{"####", "#@ ###", "# $ .#", "######"}));
+}
+
+TEST(BoardRows, ExportThenImportGivesTheSameGrid) {
+  const std::vector<std::string> rows = {"  ######", "###  . #", "#@ $ # #", "# $ .  #",
+                                         "########"};
+  const Placement first = PlaceInGrid(rows);
+  ASSERT_EQ(first.error, "");
+  EXPECT_EQ(BoardRows(first.grid), rows);
+  const Placement again = PlaceInGrid(BoardRows(first.grid));
+  ASSERT_EQ(again.error, "");
+  EXPECT_EQ(again.grid, first.grid);
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+#include "tools/levels/solver.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <queue>
+#include <tuple>
+
+#include "core/level.h"
+#include "core/move_rules.h"
+#include "tests/levels/board_helpers.h"
+#include "tests/support/temp_dir.h"
+#include "tools/levels/replay.h"
+
+namespace {
+
+// The game's layers for a grid, as the level start leaves them.
+struct Played {
+  Start s;
+  int px = 0, py = 0;
+  int gems = 0;
+};
+
+Played Load(const Grid& grid) {
+  TempDir dir;
+  dir.Write("level1", FileFromGrid(grid));
+  Played p;
+  p.s.ProgramDir = dir.path();
+  p.s.Level = 1;
+  LoadLevel(p.s);
+  for (int p_ = kFirstCell; p_ <= kLastCell; ++p_) {
+    const int code = CodeAt(p.s.Terrain, p_);
+    p.gems += HoldsGem(code);
+    if (HoldsPlayer(code)) {
+      p.px = kGridLeft + (p_ - kFirstCell) % kColumns * kCellSize;
+      p.py = kGridTop + (p_ - kFirstCell) / kColumns * kCellSize;
+    }
+  }
+  NormaliseTerrain(p.s);
+  return p;
+}
+
+bool AllPlaced(const Start& s, int gems) {
+  int placed = 0;
+  for (int p = kFirstCell; p <= kLastCell; ++p)
+    placed += CodeAt(s.Terrain, p) == 3 && CodeAt(s.Objects, p) == 4;
+  return placed == gems;
+}
+
+// Fewest moves, then fewest pushes, by breadth-first search over every single move the game's
+// rules allow: slow, but sure, for boards of a few cells.
+std::optional<std::pair<int, int>> OracleBest(const Grid& grid) {
+  Played start = Load(grid);
+  using State = std::tuple<std::string, int, int>;
+  std::map<State, std::pair<int, int>> best;
+  std::queue<State> queue;
+  const State first{start.s.Objects, start.px, start.py};
+  best[first] = {0, 0};
+  queue.push(first);
+  while (!queue.empty()) {
+    const State at = queue.front();
+    queue.pop();
+    const auto [moves, pushes] = best[at];
+    Start s = start.s;
+    s.Objects = std::get<0>(at);
+    if (AllPlaced(s, start.gems)) return best[at];
+    for (Direction d : kDirectionOrder) {
+      Start next = s;
+      const int px = std::get<1>(at), py = std::get<2>(at);
+      const MoveKind kind = FindMove(next, px, py, d);
+      if (kind == MoveKind::None) continue;
+      const DirectionInfo& i = Info(d);
+      if (kind == MoveKind::Push)
+        MoveObject(next, px + i.dx, py + i.dy, px + 2 * i.dx, py + 2 * i.dy);
+      const State key{next.Objects, px + i.dx, py + i.dy};
+      const std::pair<int, int> cost{moves + 1, pushes + (kind == MoveKind::Push)};
+      const auto found = best.find(key);
+      if (found == best.end()) {
+        best[key] = cost;
+        queue.push(key);
+      } else if (cost < found->second) {
+        found->second = cost;  // same layer, fewer pushes: not yet expanded
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+struct SolverCase {
+  std::string name;
+  std::vector<std::string> rows;
+  SolveStatus status;
+  int moves = -1;  // worked out by hand; -1 leaves the count to the search over single moves
+  int pushes = -1;
+  bool refused_at_once = false;  // a deadlock the solver must see before searching
+};
+
+void PrintTo(const SolverCase& c, std::ostream* os) { *os << c.name; }
+
+const SolverCase kCases[] = {
+    {"OnePush", {"#####", "#@$.#", "#####"}, SolveStatus::Solved, 1, 1},
+    {"NoGems", {"#####", "#@ .#", "#####"}, SolveStatus::Solved, 0, 0},
+    {"AlreadySolved", {"#####", "#@*.#", "#####"}, SolveStatus::Solved, 0, 0},
+    {"WalkAroundTheGem",
+     {"#######", "#     #", "#.@$  #", "#     #", "#######"},
+     SolveStatus::Solved,
+     6,
+     2},
+    // Up is a dead end for the gem: down first, then round the pillar to push it along.
+    {"DetourRoundThePillars",
+     {"########", "#      #", "# #$#  #", "#  @  .#", "########"},
+     SolveStatus::Solved,
+     16,
+     4},
+    {"TwoGemsInARow", {"#######", "#.    #", "#.$$@ #", "#     #", "#######"}, SolveStatus::Solved},
+    {"TwoGemsTwoTargets",
+     {"#######", "#.   .#", "# $ $ #", "#  @  #", "#######"},
+     SolveStatus::Solved},
+    {"GemInCorner",
+     {"######", "#$   #", "#  @.#", "######"},
+     SolveStatus::Unsolvable,
+     -1,
+     -1,
+     true},
+    {"GemAlongBareWall",
+     {"#######", "#  $  #", "#     #", "# @ . #", "#######"},
+     SolveStatus::Unsolvable,
+     -1,
+     -1,
+     true},
+    {"TwoGemsFrozenTogether",
+     {"########", "#.$$  .#", "#      #", "# @    #", "########"},
+     SolveStatus::Unsolvable,
+     -1,
+     -1,
+     true},
+    {"FrozenSquare",
+     {"########", "#      #", "# $$ . #", "# $$ ..#", "#@   . #", "########"},
+     SolveStatus::Unsolvable,
+     -1,
+     -1,
+     true},
+    {"MoreGemsThanTargets",
+     {"#######", "#  .  #", "# $ $ #", "#  @  #", "#######"},
+     SolveStatus::Unsolvable},
+};
+
+class SolverTable : public ::testing::TestWithParam<SolverCase> {};
+
+TEST_P(SolverTable, FindsTheBestSolutionTheGameAccepts) {
+  const SolverCase& c = GetParam();
+  const Grid grid = BoardFromRows(c.rows);
+  const SolveResult result = Solve(grid, {.seconds = 30});
+  ASSERT_EQ(result.status, c.status) << StatusName(result.status);
+  if (c.refused_at_once) {
+    EXPECT_EQ(result.expanded, 0u);
+  }
+  const auto oracle = OracleBest(grid);
+  if (c.status != SolveStatus::Solved) {
+    EXPECT_FALSE(oracle.has_value());
+    return;
+  }
+  ASSERT_TRUE(oracle.has_value());
+  EXPECT_EQ(result.moves, oracle->first);
+  EXPECT_EQ(result.pushes, oracle->second);
+  if (c.moves >= 0) {
+    EXPECT_EQ(result.moves, c.moves);
+    EXPECT_EQ(result.pushes, c.pushes);
+  }
+  TempDir dir;
+  dir.Write("level1", FileFromGrid(grid));
+  const ReplayResult replay = ReplayLevel(dir.path(), 1, result.solution);
+  EXPECT_TRUE(replay.solved) << result.solution << ": " << replay.error;
+  EXPECT_EQ(replay.moves, result.moves);
+}
+
+TEST(Solver, AnySolutionModeStillSolves) {
+  const Grid grid = BoardFromRows({"#######", "#.   .#", "# $ $ #", "#  @  #", "#######"});
+  const SolveResult result = Solve(grid, {.seconds = 30, .optimal = false});
+  ASSERT_EQ(result.status, SolveStatus::Solved);
+  TempDir dir;
+  dir.Write("level1", FileFromGrid(grid));
+  EXPECT_TRUE(ReplayLevel(dir.path(), 1, result.solution).solved);
+}
+
+TEST(Solver, StopsAtTheStateBound) {
+  const Grid grid =
+      BoardFromRows({"#########", "#.   .  #", "# $ $ $ #", "#  @  . #", "#########"});
+  const SolveResult result = Solve(grid, {.seconds = 30, .max_states = 5});
+  EXPECT_EQ(result.status, SolveStatus::OutOfMemory);
+  EXPECT_LE(result.stored, 5u + 4u * 3u);  // one expansion may add a state per push
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, SolverTable, ::testing::ValuesIn(kCases),
+                         [](const auto& test) { return test.param.name; });
+
+}  // namespace

@@ -1,0 +1,205 @@
+// korvalith-levels: checks, solves, imports, exports and builds the game's level files.
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "startup/fatal_error.h"
+#include "startup/start.h"
+#include "tools/levels/check.h"
+#include "tools/levels/level_source.h"
+#include "tools/levels/plain_text.h"
+#include "tools/levels/render.h"
+#include "tools/levels/replay.h"
+#include "tools/levels/solver.h"
+#include "window/pictures.h"
+
+namespace {
+
+constexpr double kDefaultBudget = 60;
+
+const char kUsage[] =
+    "usage: korvalith-levels check FILE... [--budget SECONDS]\n"
+    "       korvalith-levels solve FILE [--budget SECONDS]\n"
+    "       korvalith-levels import TEXT OUT_DIR [--budget SECONDS]\n"
+    "       korvalith-levels export FILE...\n"
+    "       korvalith-levels build SOURCE OUT_DIR\n"
+    "       korvalith-levels render FILE OUT.png\n";
+
+bool ReadFile(const std::filesystem::path& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+  return static_cast<bool>(out);
+}
+
+int Check(const std::vector<std::string>& files, double budget) {
+  int status = 0;
+  for (const auto& file : files) {
+    std::string bytes;
+    std::vector<std::string> problems = {"cannot be read"};
+    if (ReadFile(file, bytes)) problems = CheckLevelFile(bytes, budget);
+    for (const auto& problem : problems) std::cout << file << ": " << problem << '\n';
+    if (!problems.empty()) status = 1;
+  }
+  return status;
+}
+
+int SolveFile(const std::string& file, double budget) {
+  std::string bytes;
+  if (!ReadFile(file, bytes)) {
+    std::cerr << file << ": cannot be read\n";
+    return 1;
+  }
+  const auto grid = GridFromFile(bytes);
+  const auto problems =
+      grid ? CheckGridShape(*grid) : std::vector<std::string>{"is too short for a level"};
+  for (const auto& problem : problems) std::cerr << file << ": " << problem << '\n';
+  if (!problems.empty()) return 1;
+  const SolveResult r = Solve(*grid, {.seconds = budget});
+  if (r.status == SolveStatus::Solved) std::cout << r.solution << '\n';
+  std::cout << file << ": " << StatusName(r.status) << ", " << r.moves << " moves, " << r.pushes
+            << " pushes; " << r.expanded << " states expanded, " << r.stored << " stored, "
+            << r.seconds << " s\n";
+  return r.status == SolveStatus::Solved ? 0 : 1;
+}
+
+int Import(const std::string& text_file, const std::filesystem::path& out_dir, double budget) {
+  std::string text;
+  if (!ReadFile(text_file, text)) {
+    std::cerr << text_file << ": cannot be read\n";
+    return 1;
+  }
+  const TextReading reading = ReadPlainText(text);
+  int status = 0;
+  for (const auto& error : reading.errors) {
+    std::cout << text_file << ": " << error << '\n';
+    status = 1;
+  }
+  std::filesystem::create_directories(out_dir);
+  for (size_t i = 0; i < reading.levels.size(); ++i) {
+    const TextLevel& level = reading.levels[i];
+    const std::string name = "level" + std::to_string(i + 1);
+    const std::string label = text_file + ": " + name + " \"" + level.title + "\" (line " +
+                              std::to_string(level.line) + ")";
+    const Placement placed = PlaceInGrid(level.rows);
+    std::vector<std::string> problems;
+    if (!placed.error.empty()) problems.push_back(placed.error);
+    const std::string bytes = FileFromGrid(placed.grid);
+    if (problems.empty()) problems = CheckLevelFile(bytes, budget);
+    for (const auto& problem : problems) std::cout << label << " refused: " << problem << '\n';
+    if (!problems.empty()) {
+      status = 1;
+      continue;
+    }
+    if (!WriteFile(out_dir / name, bytes)) {
+      std::cout << label << ": cannot write " << (out_dir / name).string() << '\n';
+      status = 1;
+      continue;
+    }
+    std::cout << label << " -> " << (out_dir / name).string() << '\n';
+  }
+  return status;
+}
+
+int Export(const std::vector<std::string>& files) {
+  int status = 0;
+  for (const auto& file : files) {
+    std::string bytes;
+    const auto grid = ReadFile(file, bytes) ? GridFromFile(bytes) : std::nullopt;
+    if (!grid) {
+      std::cerr << file << ": not a level file\n";
+      status = 1;
+      continue;
+    }
+    std::cout << std::filesystem::path(file).filename().string() << '\n';
+    for (const auto& row : BoardRows(*grid)) std::cout << row << '\n';
+    std::cout << '\n';
+  }
+  return status;
+}
+
+int Build(const std::string& source_file, const std::filesystem::path& out_dir) {
+  std::string text;
+  if (!ReadFile(source_file, text)) {
+    std::cerr << source_file << ": cannot be read\n";
+    return 1;
+  }
+  const SourceReading source = ReadLevelSource(text);
+  for (const auto& error : source.errors) std::cout << source_file << ": " << error << '\n';
+  if (!source.errors.empty()) return 1;
+  std::filesystem::create_directories(out_dir);
+  int status = 0;
+  for (size_t i = 0; i < source.levels.size(); ++i) {
+    const SourceLevel& level = source.levels[i];
+    const int number = static_cast<int>(i + 1);
+    const auto problems = CheckGridShape(level.grid);
+    for (const auto& problem : problems) std::cout << "level " << number << ": " << problem << '\n';
+    if (!problems.empty() ||
+        !WriteFile(out_dir / ("level" + std::to_string(number)), FileFromGrid(level.grid))) {
+      status = 1;
+      continue;
+    }
+    const ReplayResult replay = ReplayLevel(out_dir, number, level.solution);
+    if (!replay.solved) {
+      std::cout << "level " << number << " \"" << level.title
+                << "\": the solution does not replay: " << replay.error << '\n';
+      status = 1;
+    }
+  }
+  if (status == 0)
+    std::cout << "built " << source.levels.size() << " levels in " << out_dir.string() << '\n';
+  return status;
+}
+
+int Render(const std::string& file, const std::string& out) {
+  std::string bytes;
+  if (!ReadFile(file, bytes) || bytes.size() < static_cast<size_t>(kLevelBytes)) {
+    std::cerr << file << ": not a level file of at least 235 bytes\n";
+    return 1;
+  }
+  SavePicture(RenderLevel(bytes, FloorTileForFile(file), KORVALITH_SOURCE_DIR), out);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  double budget = kDefaultBudget;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--budget") continue;
+    if (i + 1 >= args.size()) break;
+    budget = std::stod(args[i + 1]);
+    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+    break;
+  }
+  if (args.empty()) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  const std::string command = args[0];
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  try {
+    if (command == "check" && !rest.empty()) return Check(rest, budget);
+    if (command == "solve" && rest.size() == 1) return SolveFile(rest[0], budget);
+    if (command == "import" && rest.size() == 2) return Import(rest[0], rest[1], budget);
+    if (command == "export" && !rest.empty()) return Export(rest);
+    if (command == "build" && rest.size() == 2) return Build(rest[0], rest[1]);
+    if (command == "render" && rest.size() == 2) return Render(rest[0], rest[1]);
+  } catch (const FatalFileError& e) {
+    std::cerr << e.what() << '\n';
+    return 1;
+  }
+  std::cerr << kUsage;
+  return 2;
+}

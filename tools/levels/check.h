@@ -1,0 +1,13 @@
+#pragma once
+// What the game and the player need from a level file, with one line per problem found.
+
+#include <string>
+#include <vector>
+
+#include "tools/levels/grid.h"
+
+// Problems of a level file's bytes; solving is tried for at most solve_seconds.
+std::vector<std::string> CheckLevelFile(const std::string& bytes, double solve_seconds);
+
+// Problems of a grid alone, without the solver.
+std::vector<std::string> CheckGridShape(const Grid& grid);

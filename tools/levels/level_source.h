@@ -1,0 +1,25 @@
+#pragma once
+// The levels' source of truth: one plain-text file holding, for each level in order, its title,
+// its optimal solution with the move and push counts, and its board.
+
+#include <string>
+#include <vector>
+
+#include "tools/levels/grid.h"
+
+struct SourceLevel {
+  std::string title;
+  Grid grid;
+  std::string solution;
+  int moves = 0;
+  int pushes = 0;
+};
+
+struct SourceReading {
+  std::vector<SourceLevel> levels;
+  std::vector<std::string> errors;
+};
+
+// Reads and places every level; missing fields or counts that disagree with the solution are
+// errors.
+SourceReading ReadLevelSource(const std::string& text);

@@ -1,0 +1,191 @@
+#include "tools/levels/plain_text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+namespace {
+
+constexpr std::string_view kBoardChars = "#@+$*.-_ |0123456789";
+const std::vector<std::string> kFieldKeys = {"Title", "Solution", "Moves", "Pushes"};
+
+std::string Trim(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+bool IsComment(const std::string& line) {
+  const std::string t = Trim(line);
+  return t.starts_with(";") || t.starts_with("::");
+}
+
+bool IsBoardLine(const std::string& line) {
+  if (line.find('#') == std::string::npos) return false;
+  return std::all_of(line.begin(), line.end(),
+                     [](char c) { return kBoardChars.find(c) != std::string_view::npos; });
+}
+
+// Expands run-length counts and splits at |.
+bool ExpandRows(const std::string& line, std::vector<std::string>& rows) {
+  rows.emplace_back();
+  int count = 0;
+  for (char c : line) {
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      count = count * 10 + (c - '0');
+      if (count > 100) return false;
+    } else if (c == '|') {
+      if (count != 0) return false;
+      rows.emplace_back();
+    } else {
+      rows.back().append(static_cast<size_t>(std::max(count, 1)), c);
+      count = 0;
+    }
+  }
+  return count == 0;
+}
+
+uint8_t CodeOf(char symbol) {
+  switch (symbol) {
+    case '#': return Cell::Wall;
+    case '@': return Cell::Player;
+    case '+': return Cell::PlayerOnTarget;
+    case '$': return Cell::Gem;
+    case '*': return Cell::GemOnTarget;
+    case '.': return Cell::Target;
+    default: return Cell::Floor;
+  }
+}
+
+char SymbolOf(uint8_t code) {
+  switch (code) {
+    case Cell::Wall: return '#';
+    case Cell::Player: return '@';
+    case Cell::PlayerOnTarget: return '+';
+    case Cell::Gem: return '$';
+    case Cell::GemOnTarget: return '*';
+    case Cell::Target: return '.';
+    default: return ' ';
+  }
+}
+
+void AddLine(TextLevel& pending, const std::string& raw) {
+  const std::string line = Trim(raw);
+  const auto colon = line.find(':');
+  if (colon != std::string::npos) {
+    const std::string key = line.substr(0, colon);
+    if (std::find(kFieldKeys.begin(), kFieldKeys.end(), key) != kFieldKeys.end()) {
+      pending.fields[key] = Trim(line.substr(colon + 1));
+      if (key == "Title") pending.title = pending.fields[key];
+      return;
+    }
+  }
+  if (pending.title.empty()) pending.title = line;
+}
+
+}  // namespace
+
+TextReading ReadPlainText(const std::string& text) {
+  TextReading reading;
+  std::istringstream in(text);
+  std::string raw;
+  TextLevel pending;
+  bool in_board = false;
+  for (int number = 1; std::getline(in, raw); ++number) {
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    if (IsComment(raw)) continue;
+    if (IsBoardLine(raw)) {
+      if (!in_board) pending.line = number;
+      in_board = true;
+      if (!ExpandRows(raw, pending.rows)) {
+        reading.errors.push_back("line " + std::to_string(number) +
+                                 ": a count stands without a symbol");
+      }
+      continue;
+    }
+    if (in_board) {
+      reading.levels.push_back(std::move(pending));
+      pending = TextLevel{};
+      in_board = false;
+    }
+    if (!Trim(raw).empty()) AddLine(pending, raw);
+  }
+  if (in_board) reading.levels.push_back(std::move(pending));
+  return reading;
+}
+
+Placement PlaceInGrid(const std::vector<std::string>& rows) {
+  Placement placed;
+  size_t width = 0;
+  for (const auto& row : rows) width = std::max(width, row.size());
+  const size_t height = rows.size();
+  if (width > static_cast<size_t>(kColumns) || height > static_cast<size_t>(kRows)) {
+    placed.error = "the board is " + std::to_string(width) + " x " + std::to_string(height) +
+                   " cells; the field holds " + std::to_string(kColumns) + " x " +
+                   std::to_string(kRows);
+    return placed;
+  }
+  Grid& grid = placed.grid;
+  grid.codes.fill(Cell::Floor);
+  const int left = (kColumns - static_cast<int>(width)) / 2;
+  const int top = (kRows - static_cast<int>(height)) / 2;
+  int players = 0;
+  for (size_t r = 0; r < height; ++r) {
+    for (size_t c = 0; c < rows[r].size(); ++c) {
+      const uint8_t code = CodeOf(rows[r][c]);
+      players += HasPlayer(code);
+      grid.at(left + static_cast<int>(c), top + static_cast<int>(r)) = code;
+    }
+  }
+  if (players != 1) {
+    placed.error = players == 0 ? "the board has no player"
+                                : "the board has " + std::to_string(players) + " players";
+    return placed;
+  }
+  const auto room = RoomOf(grid);
+  for (int i = 0; i < kCells; ++i) {
+    const int c = i % kColumns, r = i / kColumns;
+    const bool edge = c == 0 || r == 0 || c == kColumns - 1 || r == kRows - 1;
+    if (room[static_cast<size_t>(i)] && edge) {
+      placed.error = "the room is not closed by walls: the player reaches the edge of the field";
+      return placed;
+    }
+    if (!room[static_cast<size_t>(i)] && grid.codes[static_cast<size_t>(i)] == Cell::Floor) {
+      grid.codes[static_cast<size_t>(i)] = Cell::Wall;
+    }
+  }
+  return placed;
+}
+
+std::vector<std::string> BoardRows(const Grid& grid) {
+  // Shown are the room, anything else that is not wall, and the walls that touch them.
+  const auto room = RoomOf(grid);
+  std::array<bool, kCells> shown{};
+  for (int i = 0; i < kCells; ++i) {
+    if (!room[static_cast<size_t>(i)] && IsWall(grid.codes[static_cast<size_t>(i)])) continue;
+    for (int dr = -1; dr <= 1; ++dr) {
+      for (int dc = -1; dc <= 1; ++dc) {
+        const int c = i % kColumns + dc, r = i / kColumns + dr;
+        if (c >= 0 && r >= 0 && c < kColumns && r < kRows)
+          shown[static_cast<size_t>(r * kColumns + c)] = true;
+      }
+    }
+  }
+  int left = kColumns, right = -1, top = kRows, bottom = -1;
+  for (int i = 0; i < kCells; ++i) {
+    if (!shown[static_cast<size_t>(i)]) continue;
+    left = std::min(left, i % kColumns);
+    right = std::max(right, i % kColumns);
+    top = std::min(top, i / kColumns);
+    bottom = std::max(bottom, i / kColumns);
+  }
+  std::vector<std::string> rows;
+  for (int r = top; r <= bottom; ++r) {
+    std::string row;
+    for (int c = left; c <= right; ++c) {
+      row += shown[static_cast<size_t>(r * kColumns + c)] ? SymbolOf(grid.at(c, r)) : ' ';
+    }
+    rows.push_back(row.substr(0, row.find_last_not_of(' ') + 1));
+  }
+  return rows;
+}

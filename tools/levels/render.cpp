@@ -1,0 +1,34 @@
+#include "tools/levels/render.h"
+
+#include <regex>
+
+#include "core/game.h"
+#include "core/level.h"
+#include "core/playfield.h"
+#include "graphics/level_drawing.h"
+#include "graphics/sprites.h"
+#include "window/headless_backend.h"
+
+Image RenderLevel(const std::string& bytes, int floor_tile,
+                  const std::filesystem::path& program_dir) {
+  Start s;
+  HeadlessBackend backend;
+  Window w(backend, s, program_dir);
+  w.Load();
+  Game g{s, w, {}};
+  for (auto& button : w.screen().Buttons) w.Hide(*button);  // as when the title menu is left
+  s.Terrain = bytes.substr(0, kLevelBytes);
+  s.Objects = s.Terrain;
+  s.FloorTile = static_cast<uint8_t>(floor_tile);
+  DrawLevel(g);
+  DrawSprite(g, kPlayerBox, g.lv.PlayerX, g.lv.PlayerY, Sprite::StandingPlayer, 1);
+  w.PumpEvents();  // the hidden buttons' area is repainted
+  return w.ComposeFrame();
+}
+
+int FloorTileForFile(const std::filesystem::path& file) {
+  std::smatch m;
+  const std::string name = file.filename().string();
+  if (!std::regex_match(name, m, std::regex(R"(level(\d+))"))) return 3;
+  return 3 + (std::stoi(m[1]) - 1) % 3;
+}

@@ -1,0 +1,73 @@
+#include "tools/levels/replay.h"
+
+#include <cctype>
+
+#include "core/level.h"
+#include "core/move_rules.h"
+#include "core/playfield.h"
+
+namespace {
+
+int GemsPlaced(const Start& s) {
+  int placed = 0;
+  for (int p = kFirstCell; p <= kLastCell; ++p) {
+    placed += CodeAt(s.Terrain, p) == Cell::Target && CodeAt(s.Objects, p) == Cell::Gem;
+  }
+  return placed;
+}
+
+Direction DirectionOfLetter(char letter) {
+  switch (std::tolower(static_cast<unsigned char>(letter))) {
+    case 'u': return Direction::Up;
+    case 'd': return Direction::Down;
+    case 'l': return Direction::Left;
+    default: return Direction::Right;
+  }
+}
+
+}  // namespace
+
+ReplayResult ReplayLevel(const std::filesystem::path& program_dir, int number,
+                         const std::string& solution) {
+  ReplayResult result;
+  Start s;
+  s.ProgramDir = program_dir;
+  s.Level = static_cast<uint8_t>(number);
+  LoadLevel(s);
+  int px = 0, py = 0, gems = 0;
+  for (int p = kFirstCell; p <= kLastCell; ++p) {
+    const int code = CodeAt(s.Terrain, p);
+    gems += HoldsGem(code);
+    if (HoldsPlayer(code)) {
+      px = kGridLeft + (p - kFirstCell) % kColumns * kCellSize;
+      py = kGridTop + (p - kFirstCell) / kColumns * kCellSize;
+    }
+  }
+  NormaliseTerrain(s);
+  for (char letter : solution) {
+    if (GemsPlaced(s) == gems) {
+      result.error = "every gem is placed after " + std::to_string(result.moves) + " moves";
+      return result;
+    }
+    if (std::string_view("udlrUDLR").find(letter) == std::string_view::npos) {
+      result.error = std::string("'") + letter + "' is no move";
+      return result;
+    }
+    const Direction d = DirectionOfLetter(letter);
+    const MoveKind kind = FindMove(s, px, py, d);
+    const bool push = std::isupper(static_cast<unsigned char>(letter));
+    if (kind != (push ? MoveKind::Push : MoveKind::Walk)) {
+      result.error = "move " + std::to_string(result.moves + 1) + " '" + letter +
+                     "' is not possible as " + (push ? "a push" : "a walk");
+      return result;
+    }
+    const DirectionInfo& step = Info(d);
+    if (push) MoveObject(s, px + step.dx, py + step.dy, px + 2 * step.dx, py + 2 * step.dy);
+    px += step.dx;
+    py += step.dy;
+    ++result.moves;
+  }
+  result.solved = GemsPlaced(s) == gems;
+  if (!result.solved) result.error = "not every gem is on a target at the end";
+  return result;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Plays a solution through the game's own move rules, on a level file as the game loads it.
+
+#include <filesystem>
+#include <string>
+
+struct ReplayResult {
+  bool solved = false;  // every gem on a target after the last move, and not before
+  int moves = 0;        // moves made before stopping
+  std::string error;    // why the replay stopped early or failed
+};
+
+// Level `number` read from `program_dir` (or its "levels" folder), as the game reads it.
+ReplayResult ReplayLevel(const std::filesystem::path& program_dir, int number,
+                         const std::string& solution);
