@@ -28,6 +28,15 @@ struct PlatformEvent {
   int x = 0, y = 0;
 };
 
+inline PlatformEvent MakeEvent(PlatformEvent::Type type, int key = 0, int x = 0, int y = 0) {
+  PlatformEvent e;
+  e.type = type;
+  e.key = key;
+  e.x = x;
+  e.y = y;
+  return e;
+}
+
 class Backend {
  public:
   virtual ~Backend() = default;

@@ -151,6 +151,11 @@ int Slider::ValueAtX(int window_x) const {
   return minimum_ + static_cast<int>(std::lround(double(offset) * (maximum_ - minimum_) / travel));
 }
 
+void Slider::Press(int window_x) {
+  if (std::abs(window_x - KnobX()) <= 6) return;
+  UserSets(value_ + (window_x > KnobX() ? kPage : -kPage));
+}
+
 void Slider::Compose(Image& frame, const Rect& clip) const {
   const Rect b = bounds();
   Fill(frame, b, clip, kPanel);

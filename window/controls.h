@@ -132,12 +132,14 @@ class Slider : public Control {
   // A value set by the user: clamped, notified when it changed.
   void UserSets(int value);
   int ValueAtX(int window_x) const;  // the value under a pointer position
+  // A press beside the knob moves it a page towards the pointer; on the knob, nothing yet.
+  void Press(int window_x);
   void Compose(Image& frame, const Rect& clip) const override;
   bool TakesFocus() const override { return true; }
 
   std::function<void(int)> on_change;
   std::function<void()> on_focus;
-  int step = 10;  // by an arrow key or a click beside the knob
+  static constexpr int kPage = 100;
 
  private:
   int KnobX() const;

@@ -36,7 +36,5 @@ void HeadlessBackend::WaitForEvent(int64_t micros) {
 
 void HeadlessBackend::Minimize() {
   ++minimize_count;
-  PlatformEvent resized;
-  resized.type = PlatformEvent::Type::Resized;
-  Schedule(now_, resized);
+  Schedule(now_, MakeEvent(PlatformEvent::Type::Resized));
 }

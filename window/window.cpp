@@ -211,13 +211,7 @@ void Window::HandleMainMouse(const PlatformEvent& e) {
     if (!under) return;
     if (under->TakesFocus()) SetFocus(under);
     if (under == &screen_->Screen) input_.ClickFlag = 1;
-    if (under == &screen_->SL_Speed) {
-      Slider& s = screen_->SL_Speed;
-      const int target = s.ValueAtX(e.x);
-      s.UserSets(std::abs(target - s.value()) <= s.step * 2
-                     ? target
-                     : s.value() + (target > s.value() ? s.step : -s.step) * 10);
-    }
+    if (under == &screen_->SL_Speed) screen_->SL_Speed.Press(e.x);
     frame_dirty_ = true;
     return;
   }

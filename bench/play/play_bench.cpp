@@ -43,12 +43,7 @@ class Driven : public Backend {
 
   std::function<void(int64_t now)> step;
   void Inject(PlatformEvent::Type type, int key = 0, int x = 0, int y = 0) {
-    PlatformEvent e;
-    e.type = type;
-    e.key = key;
-    e.x = x;
-    e.y = y;
-    injected_.push_back(e);
+    injected_.push_back(MakeEvent(type, key, x, y));
   }
   // Key-down to the next present: the latency the player feels.
   std::vector<double> latencies_ms;

@@ -83,22 +83,11 @@ void Harness::Send(const PlatformEvent& e, int after_ms) {
   backend_.Schedule(backend_.NowMicros() + int64_t{after_ms} * 1000, e);
 }
 
-namespace {
-PlatformEvent Event(PlatformEvent::Type type, int key = 0, int x = 0, int y = 0) {
-  PlatformEvent e;
-  e.type = type;
-  e.key = key;
-  e.x = x;
-  e.y = y;
-  return e;
-}
-}  // namespace
-
 void Harness::KeyDown(int key, int after_ms) {
-  Send(Event(PlatformEvent::Type::KeyDown, key), after_ms);
+  Send(MakeEvent(PlatformEvent::Type::KeyDown, key), after_ms);
 }
 void Harness::KeyUp(int key, int after_ms) {
-  Send(Event(PlatformEvent::Type::KeyUp, key), after_ms);
+  Send(MakeEvent(PlatformEvent::Type::KeyUp, key), after_ms);
 }
 
 void Harness::Press(int key) {
@@ -109,7 +98,7 @@ void Harness::Press(int key) {
 void Harness::Type(const std::string& text) {
   int t = 0;
   for (char ch : text) {
-    PlatformEvent e = Event(PlatformEvent::Type::Char);
+    PlatformEvent e = MakeEvent(PlatformEvent::Type::Char);
     e.ch = ch;
     Send(e, t);
     t += 5;
@@ -117,13 +106,13 @@ void Harness::Type(const std::string& text) {
 }
 
 void Harness::MouseDown(int x, int y, int after_ms) {
-  Send(Event(PlatformEvent::Type::MouseDown, 0, x, y), after_ms);
+  Send(MakeEvent(PlatformEvent::Type::MouseDown, 0, x, y), after_ms);
 }
 void Harness::MouseUp(int x, int y, int after_ms) {
-  Send(Event(PlatformEvent::Type::MouseUp, 0, x, y), after_ms);
+  Send(MakeEvent(PlatformEvent::Type::MouseUp, 0, x, y), after_ms);
 }
 void Harness::MouseMove(int x, int y, int after_ms) {
-  Send(Event(PlatformEvent::Type::MouseMove, 0, x, y), after_ms);
+  Send(MakeEvent(PlatformEvent::Type::MouseMove, 0, x, y), after_ms);
 }
 
 void Harness::Click(const Control& c) {

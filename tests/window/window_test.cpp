@@ -10,14 +10,6 @@ class WindowTest : public testing::Test {
  protected:
   WindowTest() { w.Load(); }
 
-  PlatformEvent Event(PlatformEvent::Type type, int key = 0, int x = 0, int y = 0) {
-    PlatformEvent e;
-    e.type = type;
-    e.key = key;
-    e.x = x;
-    e.y = y;
-    return e;
-  }
   void At(int ms, PlatformEvent e) { backend.Schedule(backend.NowMicros() + ms * 1000, e); }
   // Pumps until `ms` of the clock have passed.
   void PumpFor(int ms) {
@@ -113,41 +105,41 @@ TEST_F(WindowTest, Timer2CyclesAndWaitTickWaitsForTheNextTick) {
 
 TEST_F(WindowTest, KeysReachKeyStateOnlyThroughTheFocusedSurface) {
   using T = PlatformEvent::Type;
-  At(1, Event(T::KeyDown, Key::Down));
-  At(2, Event(T::KeyDown, Key::Down));  // auto-repeat
-  At(3, Event(T::KeyDown, 300));
+  At(1, MakeEvent(T::KeyDown, Key::Down));
+  At(2, MakeEvent(T::KeyDown, Key::Down));  // auto-repeat
+  At(3, MakeEvent(T::KeyDown, 300));
   PumpFor(5);
   EXPECT_EQ(input.KeyState[Key::Down], 1);
-  At(1, Event(T::KeyUp, Key::Down));
+  At(1, MakeEvent(T::KeyUp, Key::Down));
   PumpFor(5);
   EXPECT_EQ(input.KeyState[Key::Down], 0);
 
-  At(1, Event(T::KeyDown, Key::Left));
+  At(1, MakeEvent(T::KeyDown, Key::Left));
   PumpFor(5);
   w.SetFocus(&f().TB_Password);
-  At(1, Event(T::KeyUp, Key::Left));
+  At(1, MakeEvent(T::KeyUp, Key::Left));
   PumpFor(5);
   EXPECT_EQ(input.KeyState[Key::Left], 1)
       << "a release while another control has the focus is lost";
   EXPECT_EQ(w.FocusedName(), "TB_Password");
 
-  At(1, Event(T::Resized));
+  At(1, MakeEvent(T::Resized));
   PumpFor(5);
   EXPECT_EQ(w.FocusedName(), "Screen") << "a resize gives the surface the focus";
 }
 
 TEST_F(WindowTest, ClickFlagFollowsTheMouseOnTheSurfaceOnly) {
   using T = PlatformEvent::Type;
-  At(1, Event(T::MouseDown, 0, 50, 50));
+  At(1, MakeEvent(T::MouseDown, 0, 50, 50));
   PumpFor(3);
   EXPECT_EQ(input.ClickFlag, 1);
-  At(1, Event(T::MouseUp, 0, 50, 50));
+  At(1, MakeEvent(T::MouseUp, 0, 50, 50));
   PumpFor(3);
   EXPECT_EQ(input.ClickFlag, 0);
 
   // Both within one pump: never seen.
-  backend.Schedule(backend.NowMicros() + 1500, Event(T::MouseDown, 0, 50, 50));
-  backend.Schedule(backend.NowMicros() + 1500, Event(T::MouseUp, 0, 50, 50));
+  backend.Schedule(backend.NowMicros() + 1500, MakeEvent(T::MouseDown, 0, 50, 50));
+  backend.Schedule(backend.NowMicros() + 1500, MakeEvent(T::MouseUp, 0, 50, 50));
   int seen = 0;
   for (int i = 0; i < 40; ++i) {
     w.PumpEvents();
@@ -157,8 +149,8 @@ TEST_F(WindowTest, ClickFlagFollowsTheMouseOnTheSurfaceOnly) {
 
   int clicks = 0;
   f().Buttons[0]->on_click = [&] { ++clicks; };
-  At(1, Event(T::MouseDown, 0, 220, 280));
-  At(2, Event(T::MouseUp, 0, 220, 280));
+  At(1, MakeEvent(T::MouseDown, 0, 220, 280));
+  At(2, MakeEvent(T::MouseUp, 0, 220, 280));
   PumpFor(4);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(input.ClickFlag, 0) << "a press on a control over the surface leaves ClickFlag alone";
@@ -201,7 +193,7 @@ TEST_F(WindowTest, MessageBoxAnswers) {
   };
   for (const auto& c : cases) {
     int t = 5;
-    for (int key : c.keys) At(t++, Event(T::KeyDown, key));
+    for (int key : c.keys) At(t++, MakeEvent(T::KeyDown, key));
     EXPECT_EQ(w.MessageBox("Do you really want to quit?", "Quit Game...", MessageIcon::Question,
                            c.buttons),
               c.answer)
@@ -213,14 +205,14 @@ TEST_F(WindowTest, MessageBoxAnswers) {
 TEST_F(WindowTest, MessageBoxAnswersAClickOnItsButton) {
   using T = PlatformEvent::Type;
   // The No button: find it in the composed frame by opening the box and reading its geometry.
-  At(5, Event(T::KeyDown, Key::Escape));
+  At(5, MakeEvent(T::KeyDown, Key::Escape));
   w.MessageBox("Question?", "Title", MessageIcon::Question, MessageButtons::YesNo);
   // Buttons stand centred near the bottom of the box; No is the right one.
   int answered = 0;
   for (int x = 300; x < 450 && !answered; x += 4) {
-    At(5, Event(T::MouseDown, 0, x, 290));
-    At(6, Event(T::MouseUp, 0, x, 290));
-    At(50, Event(T::KeyDown, Key::Return));  // ends the box when the click missed
+    At(5, MakeEvent(T::MouseDown, 0, x, 290));
+    At(6, MakeEvent(T::MouseUp, 0, x, 290));
+    At(50, MakeEvent(T::KeyDown, Key::Return));  // ends the box when the click missed
     const MessageAnswer a =
         w.MessageBox("Question?", "Title", MessageIcon::Question, MessageButtons::YesNo);
     PumpFor(60);
