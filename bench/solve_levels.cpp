@@ -17,6 +17,7 @@ namespace {
 
 struct Totals {
   double seconds = 0;
+  int run = 0;
   int solved = 0;
 };
 
@@ -32,6 +33,7 @@ void SolveLevel(benchmark::State& state, const SourceLevel& level, Totals& total
     benchmark::DoNotOptimize(result);
   }
   totals.seconds += result.seconds;
+  ++totals.run;
   state.counters["moves"] = result.moves;
   state.counters["pushes"] = result.pushes;
   state.counters["expanded"] = static_cast<double>(result.expanded);
@@ -70,9 +72,8 @@ int main(int argc, char** argv) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf(
-      "levels proven optimal: %d of %zu\ntotal solve time: %.2f s\npeak memory (max RSS): %.1f "
+      "levels proven optimal: %d of %d\ntotal solve time: %.2f s\npeak memory (max RSS): %.1f "
       "MB\n",
-      totals.solved, source.levels.size(), totals.seconds,
-      static_cast<double>(usage.ru_maxrss) / 1024.0);
-  return totals.solved == static_cast<int>(source.levels.size()) ? 0 : 1;
+      totals.solved, totals.run, totals.seconds, static_cast<double>(usage.ru_maxrss) / 1024.0);
+  return totals.solved == totals.run ? 0 : 1;
 }

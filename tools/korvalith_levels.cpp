@@ -179,7 +179,12 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] != "--budget") continue;
     if (i + 1 >= args.size()) break;
-    budget = std::stod(args[i + 1]);
+    try {
+      budget = std::stod(args[i + 1]);
+    } catch (const std::exception&) {
+      std::cerr << "--budget needs a number of seconds\n";
+      return 2;
+    }
     args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
     break;
   }

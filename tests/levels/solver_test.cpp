@@ -57,22 +57,22 @@ std::optional<std::pair<int, int>> OracleBest(const Grid& grid) {
   const State first{start.s.Objects, start.px, start.py};
   best[first] = {0, 0};
   queue.push(first);
+  // One Start serves every state: copying it would copy its whole History.
+  Start& s = start.s;
   while (!queue.empty()) {
     const State at = queue.front();
     queue.pop();
     const auto [moves, pushes] = best[at];
-    Start s = start.s;
-    s.Objects = std::get<0>(at);
+    const auto& [objects, px, py] = at;
+    s.Objects = objects;
     if (AllPlaced(s, start.gems)) return best[at];
     for (Direction d : kDirectionOrder) {
-      Start next = s;
-      const int px = std::get<1>(at), py = std::get<2>(at);
-      const MoveKind kind = FindMove(next, px, py, d);
+      s.Objects = objects;
+      const MoveKind kind = FindMove(s, px, py, d);
       if (kind == MoveKind::None) continue;
       const DirectionInfo& i = Info(d);
-      if (kind == MoveKind::Push)
-        MoveObject(next, px + i.dx, py + i.dy, px + 2 * i.dx, py + 2 * i.dy);
-      const State key{next.Objects, px + i.dx, py + i.dy};
+      if (kind == MoveKind::Push) MoveObject(s, px + i.dx, py + i.dy, px + 2 * i.dx, py + 2 * i.dy);
+      const State key{s.Objects, px + i.dx, py + i.dy};
       const std::pair<int, int> cost{moves + 1, pushes + (kind == MoveKind::Push)};
       const auto found = best.find(key);
       if (found == best.end()) {
@@ -174,13 +174,18 @@ TEST_P(SolverTable, FindsTheBestSolutionTheGameAccepts) {
   EXPECT_EQ(replay.moves, result.moves);
 }
 
-TEST(Solver, AnySolutionModeStillSolves) {
-  const Grid grid = BoardFromRows({"#######", "#.   .#", "# $ $ #", "#  @  #", "#######"});
+// Without the move count the player's place is reduced to its area; the solution must still
+// spell out every step the game needs.
+TEST_P(SolverTable, AnySolutionModeAgreesOnSolvability) {
+  const SolverCase& c = GetParam();
+  const Grid grid = BoardFromRows(c.rows);
   const SolveResult result = Solve(grid, {.seconds = 30, .optimal = false});
-  ASSERT_EQ(result.status, SolveStatus::Solved);
+  ASSERT_EQ(result.status, c.status) << StatusName(result.status);
+  if (c.status != SolveStatus::Solved) return;
   TempDir dir;
   dir.Write("level1", FileFromGrid(grid));
-  EXPECT_TRUE(ReplayLevel(dir.path(), 1, result.solution).solved);
+  const ReplayResult replay = ReplayLevel(dir.path(), 1, result.solution);
+  EXPECT_TRUE(replay.solved) << result.solution << ": " << replay.error;
 }
 
 TEST(Solver, StopsAtTheStateBound) {

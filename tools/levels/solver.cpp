@@ -83,7 +83,9 @@ class Matching {
 
   int Cost(const uint8_t* gems, int k) {
     const int m = static_cast<int>(room_.targets.size());
-    auto cost = [&](int i, int j) { return room_.push_distance[static_cast<size_t>(j - 1)][gems[i - 1]]; };
+    auto cost = [&](int i, int j) {
+      return room_.push_distance[static_cast<size_t>(j - 1)][gems[i - 1]];
+    };
     std::fill(u_, u_ + k + 1, 0);
     std::fill(v_, v_ + m + 1, 0);
     std::fill(match_, match_ + m + 1, 0);
@@ -162,7 +164,8 @@ class Search {
         limits_(limits),
         matching_(room),
         occupied_(static_cast<size_t>(room.n)),
-        dist_(static_cast<size_t>(room.n)) {
+        dist_(static_cast<size_t>(room.n)),
+        seen_(static_cast<size_t>(room.n)) {
     table_.assign(1 << 16, 0);
   }
 
@@ -170,8 +173,11 @@ class Search {
     const auto began = std::chrono::steady_clock::now();
     SolveResult result;
     std::sort(start_gems.begin(), start_gems.end());
+    start_player_ = player;
+    for (uint8_t gem : start_gems) occupied_[gem] = 1;
     std::vector<uint8_t> key(start_gems);
-    key.push_back(player);
+    key.push_back(PlayerKey(player));
+    for (uint8_t gem : start_gems) occupied_[gem] = 0;
     const int h = matching_.Cost(key.data(), k_);
     if (h >= kFar) return Finish(result, SolveStatus::Unsolvable, began);
     for (int i = 0; i < k_; ++i) occupied_[key[static_cast<size_t>(i)]] = 1;
@@ -283,6 +289,29 @@ class Search {
     }
   }
 
+  // The player's part of a state. Counting moves needs the exact cell; whether a level can be
+  // solved at all depends only on the area the player can reach, named by its first cell, so
+  // states that differ only by where the player stands in it are one.
+  uint8_t PlayerKey(uint8_t player) {
+    if (limits_.optimal) return player;
+    std::fill(seen_.begin(), seen_.end(), false);
+    queue_.clear();
+    queue_.push_back(player);
+    seen_[player] = true;
+    int first = player;
+    for (size_t head = 0; head < queue_.size(); ++head) {
+      const int at = queue_[head];
+      first = std::min(first, at);
+      for (int next : room_.next[static_cast<size_t>(at)]) {
+        if (next < 0 || occupied_[static_cast<size_t>(next)] || seen_[static_cast<size_t>(next)])
+          continue;
+        seen_[static_cast<size_t>(next)] = true;
+        queue_.push_back(next);
+      }
+    }
+    return static_cast<uint8_t>(first);
+  }
+
   bool Blocks(int cell) const { return cell < 0 || occupied_[static_cast<size_t>(cell)] == 2; }
 
   // A gem that can move along neither axis, and everything it leans on, stays where it is for
@@ -332,7 +361,11 @@ class Search {
         std::copy(state.begin(), state.end(), child.begin());
         child[static_cast<size_t>(i)] = static_cast<uint8_t>(to);
         std::sort(child.begin(), child.begin() + k_);
-        child[static_cast<size_t>(k_)] = static_cast<uint8_t>(gem);
+        occupied_[static_cast<size_t>(gem)] = 0;
+        occupied_[static_cast<size_t>(to)] = 1;
+        child[static_cast<size_t>(k_)] = PlayerKey(static_cast<uint8_t>(gem));
+        occupied_[static_cast<size_t>(to)] = 0;
+        occupied_[static_cast<size_t>(gem)] = 1;
 
         const size_t slot = Find(child.data());
         const uint32_t known = table_[slot];
@@ -375,7 +408,8 @@ class Search {
       for (int i = 0; i < k_; ++i) occupied_[state[i]] = 1;
       const int stand =
           room_.next[node.pushed_from][static_cast<size_t>(kOpposite[node.direction])];
-      result.solution += WalkPath(state[k_], stand);
+      const int from = previous == 0 ? start_player_ : nodes_[previous].pushed_from;
+      result.solution += WalkPath(from, stand);
       result.solution += kPushLetters[node.direction];
       for (int i = 0; i < k_; ++i) occupied_[state[i]] = 0;
       previous = at;
@@ -410,8 +444,10 @@ class Search {
   std::vector<uint8_t> occupied_;  // 1 a gem, 2 a gem taken as a wall by the freeze test
   std::vector<int> dist_;
   std::vector<int> queue_;
+  std::vector<bool> seen_;
+  uint8_t start_player_ = 0;
   std::vector<uint8_t> state_;  // the state being expanded; keys_ may move meanwhile
-  std::vector<uint8_t> keys_;  // sorted gem cells and the player's cell, stride_ bytes a state
+  std::vector<uint8_t> keys_;   // sorted gem cells and the player's cell, stride_ bytes a state
   std::vector<Node> nodes_;
   std::vector<uint32_t> table_;
   std::priority_queue<OpenEntry> open_;
