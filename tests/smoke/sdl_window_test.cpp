@@ -212,7 +212,9 @@ TEST_F(RealWindow, HelpOpensASecondWindowThatTakesTheKeys) {
   Run({"xdotool", "search", "--name", "^Korvalith Help$", "windowfocus", "%1"});
   Run({"xdotool", "key", "Escape"});
   ASSERT_TRUE(PumpUntil([&] { return !window_->help().open(); }));
-  EXPECT_EQ(RunCommand({"xdotool", "search", "--name", "^Korvalith Help$"}, [] {}), 1)
+  EXPECT_EQ(RunCommand({"xdotool", "search", "--name", "^Korvalith Help$"},
+                       [&] { window_->PumpEvents(); }),
+            1)
       << "the help window is gone";
   EXPECT_EQ(input_.KeyState[Key::Escape], 0) << "the game did not see the key";
 }
