@@ -66,8 +66,11 @@ void Window::PumpEvents() {
 
 void Window::WaitForInput() {
   ApplyRepaints();
-  MaybePresent(backend_.NowMicros() + backend_.RefreshMicros());  // show what is pending first
-  backend_.WaitForEvent(timer1_due_);
+  MaybePresent(backend_.NowMicros());
+  // A frame held back until the next refresh ends the wait then; blocking to the next input or
+  // second would leave the change unseen that long.
+  const int64_t frame_due = last_present_ + backend_.RefreshMicros();
+  backend_.WaitForEvent(frame_dirty_ ? std::min(timer1_due_, frame_due) : timer1_due_);
   const int64_t now = backend_.NowMicros();
   ApplyTimer2TicksUpTo(now);
   schedule_ = now;

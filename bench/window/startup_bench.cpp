@@ -92,6 +92,8 @@ int main(int argc, char** argv) {
   std::vector<double> ms, cpu_ms;
   long rss_max = 0, hwm_max = 0;
   for (int run = 0; run < kRuns; ++run) {
+    // Let the X server finish with the last run's window, as a player's desktop would have.
+    if (run > 0) usleep(500'000);
     int out[2];
     if (pipe(out) != 0) return 1;
     posix_spawn_file_actions_t actions;

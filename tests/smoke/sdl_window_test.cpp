@@ -21,15 +21,44 @@ namespace {
 
 constexpr int kScreenWidth = 1920, kScreenHeight = 1080;
 
+// The real backend, noting the events it hands to the window, for the message of a failure.
+class Logged : public Backend {
+ public:
+  explicit Logged(Backend& real) : real_(real) {}
+  int64_t NowMicros() override { return real_.NowMicros(); }
+  void SleepUntil(int64_t micros) override { real_.SleepUntil(micros); }
+  bool PollEvent(PlatformEvent& e) override {
+    if (!real_.PollEvent(e)) return false;
+    log += "[type " + std::to_string(static_cast<int>(e.type)) + " window " +
+           std::to_string(static_cast<int>(e.window)) + " key " + std::to_string(e.key) + " at " +
+           std::to_string(e.x) + "," + std::to_string(e.y) + "] ";
+    return true;
+  }
+  void WaitForEvent(int64_t micros) override { real_.WaitForEvent(micros); }
+  bool WantsFrames() const override { return real_.WantsFrames(); }
+  void Present(const Image& frame) override { real_.Present(frame); }
+  int64_t RefreshMicros() const override { return real_.RefreshMicros(); }
+  int ScreenWidth() const override { return real_.ScreenWidth(); }
+  void ShowWindow(bool maximized) override { real_.ShowWindow(maximized); }
+  void Minimize() override { real_.Minimize(); }
+  void PresentHelp(const Image* page) override { real_.PresentHelp(page); }
+
+  std::string log;
+
+ private:
+  Backend& real_;
+};
+
 class RealWindow : public testing::Test {
  protected:
   void SetUp() override {
     if (!VirtualDisplay::Available()) GTEST_SKIP() << "Xvfb is not installed";
     display_.emplace(kScreenWidth, kScreenHeight);
     backend_.emplace(game_ / "assets");
-    window_.emplace(*backend_, input_, game_);
+    logged_.emplace(*backend_);
+    window_.emplace(*logged_, input_, game_);
     window_->Load();
-    backend_->ShowWindow(backend_->ScreenWidth() == 640);
+    logged_->ShowWindow(logged_->ScreenWidth() == 640);
     ASSERT_TRUE(PumpUntil([&] { return window_->present_count() > 0; }));
     scale_ = backend_->scale();
     left_ = (kScreenWidth - 641 * scale_) / 2;
@@ -39,10 +68,19 @@ class RealWindow : public testing::Test {
   bool PumpUntil(const std::function<bool()>& done, int timeout_ms = 30'000) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "still waiting after " << timeout_ms << " ms; the window got "
+                      << logged_->log << "and its focus is on " << window_->FocusedName();
+        return false;
+      }
       window_->PumpEvents();
     }
     return true;
+  }
+
+  void PumpFor(int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) window_->PumpEvents();
   }
 
   // Runs an X tool while the window keeps handling its events.
@@ -94,7 +132,7 @@ class RealWindow : public testing::Test {
     int mismatches = -1;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     do {
-      PumpUntil([] { return false; }, 100);
+      PumpFor(100);
       screen = Screenshot();
       if (screen.width() != kScreenWidth || screen.height() != kScreenHeight) {
         ADD_FAILURE() << "no screenshot of the whole screen";
@@ -114,6 +152,7 @@ class RealWindow : public testing::Test {
   TempDir shots_;
   std::optional<VirtualDisplay> display_;
   std::optional<SdlBackend> backend_;
+  std::optional<Logged> logged_;
   InputState input_;
   std::optional<Window> window_;
   int scale_ = 1, left_ = 0, top_ = 0;
@@ -173,7 +212,9 @@ TEST_F(RealWindow, HelpOpensASecondWindowThatTakesTheKeys) {
   Run({"xdotool", "search", "--name", "^Korvalith Help$", "windowfocus", "%1"});
   Run({"xdotool", "key", "Escape"});
   ASSERT_TRUE(PumpUntil([&] { return !window_->help().open(); }));
-  EXPECT_EQ(RunCommand({"xdotool", "search", "--name", "^Korvalith Help$"}, [] {}), 1)
+  EXPECT_EQ(RunCommand({"xdotool", "search", "--name", "^Korvalith Help$"},
+                       [&] { window_->PumpEvents(); }),
+            1)
       << "the help window is gone";
   EXPECT_EQ(input_.KeyState[Key::Escape], 0) << "the game did not see the key";
 }
