@@ -340,12 +340,12 @@ Image Window::ComposeFrame() const {
   Image frame(641, 481);
   const Rect window = frame.bounds();
   const Rect surface = screen_->Screen.bounds();
+  // Bottom to top: the surface, its own children (clipped to it), then the window's.
+  bool on_surface = true;
   for (auto it = screen_->stacking.rbegin(); it != screen_->stacking.rend(); ++it) {
     const Control* c = *it;
-    if (!c->visible()) continue;
-    const bool on_surface = c != &screen_->Screen && c != screen_->Sprite[0].get() &&
-                            c != screen_->Sprite[1].get() && c->bounds().y < 500;
-    c->Compose(frame, on_surface ? surface : window);
+    if (c == screen_->Sprite[0].get()) on_surface = false;
+    if (c->visible()) c->Compose(frame, on_surface ? surface : window);
   }
   if (box_) box_->Compose(frame);
   return frame;
