@@ -89,16 +89,16 @@ void RunGame(Game& g) {
   s.Level = 0;
   s.FloorTile = 2;
   s.HotButton = 10;
-  // The title menu joins here; until then the game starts at the first level.
+  do {
+    s.MenuAgain = 0;
+    TitleMenu(g);
+  } while (s.MenuAgain != 0);
   ShowIcons(g, 1);
   g.w.SetFocus(&g.w.screen().Screen);
   for (;;) {
     StartLevel(g);
     if (PlayLevel(g) == LevelEnd::Restart) continue;
     LevelSolved(g);
-    if (s.Level == kLevelCount) {
-      // The finale joins here; until then the solved last level stays on the screen.
-      for (;;) g.w.WaitForInput();
-    }
+    if (s.Level == kLevelCount) Finale(g);
   }
 }

@@ -61,9 +61,9 @@ TEST(GameLoopTest, ANewRecordIsShownAndSavedAnEqualCountIsNot) {
 
   // Back to the title and the same level again in as many moves: no record screen.
   h.Press(Key::F12);
-  h.RunUntil([&] {
-    return h.s().Level == 1 && h.w().screen().movesanzeige.visible() && h.lv().MoveCount == 0;
-  });
+  h.RunUntil([&] { return h.s().MenuChoice == 10; });
+  StartOn(h);
+  ASSERT_EQ(h.s().Level, 1);
   const std::string file = h.dir().Read("bestmoves");
   SolveLevel1(h);
   h.RunFor(400);
@@ -89,6 +89,7 @@ TEST(GameLoopTest, F12ReturnsToTheStartAThousandTimesWithoutNesting) {
         << "round " << i;
     ASSERT_EQ(&h.lv(), first) << "round " << i;
     h.s().MenuChoice = 0;
+    StartOn(h);
   }
   EXPECT_EQ(h.s().Level, 1) << "the game starts again at the first level";
   const auto depth_change = static_cast<long>(stack) - static_cast<long>(h.pause_stack());

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/playfield.h"
-#include "tests/support/harness.h"
-#include "tests/support/level_text.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
@@ -10,8 +9,8 @@ TEST(PlayTest, WalksAndPushesAGemOntoItsTarget) {
   Harness h([](const TempDir& d) {
     d.Write("levels/level1", LevelFromRows({"#######", "#@ $ .#", "#######"}));
   });
-  ASSERT_TRUE(
-      h.RunUntil([&] { return h.s().Level == 1 && h.w().screen().movesanzeige.visible(); }));
+  StartOn(h);
+  ASSERT_EQ(h.s().Level, 1);
   EXPECT_EQ(h.s().Terrain[CellIndex(192, 64) - 1], Cell::Target);
   h.KeyDown(Key::Right);
   ASSERT_TRUE(h.RunUntil([&] { return h.lv().MoveCount == 1 && h.lv().PlayerX == 112; }, 20'000));

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "startup/data_files.h"
-#include "tests/support/harness.h"
+#include "tests/support/game_fixture.h"
 #include "tools/levels/level_source.h"
 
 namespace {
@@ -35,6 +35,7 @@ TEST(PlaythroughTest, EveryLevelFallsToItsSolutionAndTheRecordsHoldTheOptimalCou
   ASSERT_EQ(levels.size(), 40u);
   // A quick step keeps the run short: 8 steps of 4 pixels with 10 extra pumps each.
   Harness h([](const TempDir& d) { d.Write("speed", " 10 \r\n 4 \r\n"); });
+  StartOn(h);
   for (int n = 1; n <= 40; ++n) {
     SCOPED_TRACE("level " + std::to_string(n) + ": " + levels[n - 1].title);
     // Past the message screens of the level before, each waiting for Return.

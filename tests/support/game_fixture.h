@@ -7,10 +7,14 @@
 #include "tests/support/harness.h"
 #include "tests/support/level_text.h"
 
-// A harness whose first level is the given board; runs until the level is in play.
+// START GAME in the title menu, then runs until the level is in play.
 inline void StartOn(Harness& h) {
-  h.RunUntil(
-      [&] { return h.has_game() && h.s().Level >= 1 && h.w().screen().movesanzeige.visible(); });
+  h.RunUntil([&] { return h.has_game(); });
+  h.Click(*h.w().screen().Buttons[0]);
+  h.RunUntil([&] {
+    return h.s().Level >= 1 && h.w().screen().movesanzeige.visible() &&
+           !h.w().screen().Buttons[0]->visible();
+  });
 }
 
 inline Harness::Setup BoardAsLevel1(std::initializer_list<std::string> rows) {

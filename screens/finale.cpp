@@ -1,0 +1,87 @@
+#include <array>
+#include <string>
+
+#include "core/playfield.h"
+#include "graphics/sprites.h"
+#include "graphics/tiles.h"
+#include "screens/screens.h"
+
+namespace {
+
+constexpr int kFirstBannerFrame = 50;
+constexpr int kLastBannerFrame = 61;
+constexpr int kLastFrameWithoutText = 58;
+
+struct BannerLine {
+  const char* text;
+  int row;
+};
+
+// The empty lines at the end wipe the rows before the credits start again. "succesfully" is
+// spelt as the game has always shown it.
+constexpr std::array<BannerLine, 16> kCredits = {{
+    {"Congratulations !!!", 3},
+    {"You have succesfully", 5},
+    {"completed the whole", 7},
+    {"game !", 9},
+    {"Thank you", 3},
+    {"for playing", 5},
+    {"the gem puzzle", 7},
+    {"Korvalith.", 9},
+    {"Made by", 3},
+    {"the Korvalith team", 5},
+    {"Levels and art", 7},
+    {"made for this game", 9},
+    {"", 3},
+    {"", 5},
+    {"", 7},
+    {"", 9},
+}};
+
+}  // namespace
+
+void Finale(Game& g) {
+  Window& w = g.w;
+  FScreen& f = w.screen();
+  w.SetTextColour({0, 0, 255});
+  w.FillBox(32, 32, 607, 415, {0, 0, 0});
+  DrawSprite(g, kGemBox, 10, 600, Sprite::Empty, 1);
+  DrawSprite(g, kPlayerBox, 10, 600, Sprite::Empty, 1);
+  w.SetCaption(f.levelanzeige, "");
+  w.SetCaption(f.movesanzeige, "");
+  w.SetCaption(f.BMoves, "");
+  for (int i = 0; i < 12; ++i) {
+    for (int j = 0; j < 18; ++j) {
+      DrawTile(w, 32 + 32 * j, 32 + 32 * i, Sprite::FinaleTile, 0);
+      w.PumpEvents();
+    }
+  }
+  for (;;)
+    for (const BannerLine& line : kCredits) Banner(g, line.text, line.row);
+}
+
+void Banner(Game& g, const std::string& text, int row) {
+  Window& w = g.w;
+  const std::string padded = "   " + text + "   ";
+  const int y = 32 * row;
+  w.PumpEvents();
+  for (int j = 0; j < 18; ++j) {
+    DrawTile(w, 32 + 32 * j, y, Sprite::FinaleTile, 0);
+    w.PumpEvents();
+  }
+
+  // n + 1 inner cells hold the text; the gems at both ends keep the banner centred on the window.
+  const int n = w.TextWidth(padded) / 32;
+  const int a = (576 - 32 * (n + 3)) / 2;
+  DrawTile(w, a + 32, y, Sprite::GemTile, 0);
+  DrawTile(w, a + 32 * n + 96, y, Sprite::GemTile, 0);
+  for (int frame = kFirstBannerFrame; frame <= kLastBannerFrame; ++frame) {
+    for (int k = 0; k <= n; ++k) DrawTile(w, a + 64 + 32 * k, y, Sprite::FinaleTile, 0);
+    w.SetPen(a + 64, y - 5);
+    if (frame > kLastFrameWithoutText) w.Print(padded);
+    for (int k = 0; k <= n; ++k) DrawTile(w, a + 64 + 32 * k, y, frame, 0);
+    w.Refresh(w.screen().Screen);
+    w.WaitTick();
+    w.WaitTick();
+  }
+}

@@ -1,0 +1,72 @@
+#include "screens/password_entry.h"
+
+#include <cctype>
+#include <string>
+
+#include "screens/screens.h"
+#include "screens/title_handlers.h"
+
+namespace {
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr int kFinaleLevel = 99;
+constexpr int kBackFromGame = 10;
+
+}  // namespace
+
+void ConnectPasswordHandlers(Game& g) {
+  FScreen& f = g.w.screen();
+  f.TB_Password.on_key_press = [&g](char& ch) {
+    ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (ch == '\r') g.s.PasswordDone = 1;
+  };
+  f.CB_Password.on_click = [&g] { g.s.PasswordDone = 1; };
+}
+
+void PasswordEntry(Game& g) {
+  Start& s = g.s;
+  Window& w = g.w;
+  FScreen& f = w.screen();
+
+  // The bottom rows of the playfield keep what the title put there.
+  w.FillBox(32, 32, 607, 384, kBlack);
+  w.SetFocus(&f.TB_Password);
+  for (auto& button : f.Buttons) w.Hide(*button);
+  s.PasswordDone = 0;
+  int tile = 2;
+  s.Level = 0;
+  w.SetText(f.TB_Password, "");
+  while (s.PasswordDone != 1) w.WaitForInput();
+
+  const std::string typed = f.TB_Password.text();
+  for (int n = 2; n <= kLevelCount; ++n) {
+    if (typed == s.Passwords[static_cast<size_t>(n)]) {
+      // The floor tile the level before would have had, had every level been played.
+      s.Level = static_cast<uint8_t>(n - 1);
+      for (int k = 0; k < s.Level; ++k) {
+        ++tile;
+        if (tile == 6) tile = 3;
+      }
+      s.FloorTile = static_cast<uint8_t>(tile);
+    }
+  }
+  if (typed == FinaleCode) s.Level = kFinaleLevel;
+
+  if (s.Level == 0) {
+    w.Show(f.LA_Wrong);
+    s.SecondCount = 0;
+    while (s.SecondCount != 3) w.WaitForInput();
+    s.MenuChoice = kBackFromGame;
+    s.ClickFlag = 0;
+    w.UnloadAndShowAgain();
+  }
+
+  w.Hide(f.LA_Password);
+  w.Hide(f.TB_Password);
+  w.Hide(f.CB_Password);
+  w.Hide(f.Strich);
+  if (s.Level == kFinaleLevel) {
+    w.FillBox(32, 32, 576, 384, kBlack);
+    Finale(g);
+  }
+}

@@ -1,0 +1,96 @@
+#include <cstddef>
+
+#include "screens/screens.h"
+#include "screens/title_handlers.h"
+
+namespace {
+
+constexpr int kStartGame = 0;
+constexpr int kEnterPassword = 1;
+constexpr int kShowHelp = 2;
+constexpr int kQuitGame = 3;
+constexpr int kHelpShown = 99;
+
+// The highlight moves only when the pointer reaches another button; it never goes away by itself.
+void HoverButton(Game& g, int index) {
+  FScreen& f = g.w.screen();
+  if (index != g.s.HotButton) {
+    for (size_t k = 0; k < 4; ++k) g.w.SetPicture(*f.Buttons[k], f.Buttons_f[k]->stored());
+    const auto i = static_cast<size_t>(index);
+    g.w.SetPicture(*f.Buttons[i], f.Buttons_t[i]->stored());
+  }
+  g.s.HotButton = static_cast<uint8_t>(index);
+}
+
+}  // namespace
+
+void ConnectMenuHandlers(Game& g) {
+  FScreen& f = g.w.screen();
+  for (int i = 0; i < 4; ++i) {
+    PictureBox& button = *f.Buttons[static_cast<size_t>(i)];
+    button.on_click = [&g, i] {
+      g.s.ClickFlag = 1;
+      g.s.MenuChoice = static_cast<uint8_t>(i);
+    };
+    button.on_mouse_move = [&g, i] { HoverButton(g, i); };
+  }
+}
+
+void TitleMenu(Game& g) {
+  Start& s = g.s;
+  Window& w = g.w;
+  FScreen& f = w.screen();
+
+  const Image& title = w.bitmaps().Title;
+  BitBlt(f.Screen.stored(), 32, 32, title.width(), title.height(), title, 0, 0, RasterOp::Copy);
+  for (auto& button : f.Buttons) {
+    w.Show(*button);
+    w.Enable(*button, true);
+  }
+  w.Refresh(f.Screen);
+  w.SetFocus(nullptr);
+  s.ClickFlag = 0;
+
+  // A press on the surface counts as START GAME, unless help was shown during this visit.
+  while (!(s.ClickFlag == 1 && s.MenuChoice != kHelpShown)) {
+    w.WaitForInput();
+    if (w.focus() != &f.Screen) w.SetFocus(&f.Screen);
+    if (s.KeyState[Key::F1] == 1) {
+      w.MessageBox("The Speed-Setting is only available after starting the game.", "Speed-Setting",
+                   MessageIcon::Information, MessageButtons::Ok);
+      s.KeyState[Key::F1] = 0;
+    }
+    if (s.MenuChoice == kShowHelp) {
+      w.ShowHelp("korvalithhelp.hlp", kHelpContents, 0);
+      s.MenuChoice = kHelpShown;
+    }
+  }
+
+  if (s.MenuChoice == kQuitGame) {
+    w.UnloadBitmaps();
+    s.ClickFlag = 0;
+    s.MenuChoice = kStartGame;
+    const MessageAnswer answer = w.MessageBox("Do you really want to quit?", "Quit Game...",
+                                              MessageIcon::Question, MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes) {
+      s.MenuAgain = 1;
+      return;
+    }
+    w.End();
+  }
+
+  if (s.MenuChoice == kEnterPassword) {
+    w.Show(f.LA_Password);
+    w.Show(f.TB_Password);
+    w.Show(f.CB_Password);
+    w.Show(f.Strich);
+    PasswordEntry(g);
+  }
+
+  for (size_t k = 0; k < 4; ++k) {
+    w.Hide(*f.Buttons[k]);
+    w.Enable(*f.Buttons[k], false);
+    w.Enable(*f.Buttons_f[k], false);
+    w.Enable(*f.Buttons_t[k], false);
+  }
+}
