@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -18,8 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kScreenWidth = 1920, kScreenHeight = 1080;
 
 // The real backend, noting the events it hands to the window, for the message of a failure.
 class Logged : public Backend {
@@ -53,7 +52,7 @@ class RealWindow : public testing::Test {
  protected:
   void SetUp() override {
     if (!VirtualDisplay::Available()) GTEST_SKIP() << "Xvfb is not installed";
-    display_.emplace(kScreenWidth, kScreenHeight);
+    display_.emplace(screen_width_, screen_height_);
     backend_.emplace(game_ / "assets");
     logged_.emplace(*backend_);
     window_.emplace(*logged_, input_, game_);
@@ -61,8 +60,8 @@ class RealWindow : public testing::Test {
     logged_->ShowWindow(logged_->ScreenWidth() == 640);
     ASSERT_TRUE(PumpUntil([&] { return window_->present_count() > 0; }));
     scale_ = backend_->scale();
-    left_ = (kScreenWidth - 641 * scale_) / 2;
-    top_ = (kScreenHeight - 481 * scale_) / 2;
+    left_ = std::max(0, (screen_width_ - 641 * scale_) / 2);
+    top_ = std::max(0, (screen_height_ - 481 * scale_) / 2);
   }
 
   bool PumpUntil(const std::function<bool()>& done, int timeout_ms = 30'000) {
@@ -105,7 +104,8 @@ class RealWindow : public testing::Test {
   }
 
   // Logical pixels whose scaled square on the screen differs from `frame`, drawn with its
-  // top-left corner at (left, top) and `scale` screen pixels to a pixel.
+  // top-left corner at (left, top) and `scale` screen pixels to a pixel. What lies beyond the
+  // screen's edge is not seen.
   static int Mismatches(const Image& screen, const Image& frame, int left, int top, int scale,
                         std::string& first) {
     int count = 0;
@@ -113,7 +113,9 @@ class RealWindow : public testing::Test {
       for (int x = 0; x < frame.width(); ++x) {
         for (int sy = 0; sy < scale; ++sy) {
           for (int sx = 0; sx < scale; ++sx) {
-            if (screen.At(left + x * scale + sx, top + y * scale + sy) == frame.At(x, y)) continue;
+            const int px = left + x * scale + sx, py = top + y * scale + sy;
+            if (px >= screen.width() || py >= screen.height()) continue;
+            if (screen.At(px, py) == frame.At(x, y)) continue;
             if (count++ == 0) first = "logical " + std::to_string(x) + "," + std::to_string(y);
           }
         }
@@ -134,7 +136,7 @@ class RealWindow : public testing::Test {
     do {
       PumpFor(100);
       screen = Screenshot();
-      if (screen.width() != kScreenWidth || screen.height() != kScreenHeight) {
+      if (screen.width() != screen_width_ || screen.height() != screen_height_) {
         ADD_FAILURE() << "no screenshot of the whole screen";
         return screen;
       }
@@ -148,6 +150,7 @@ class RealWindow : public testing::Test {
     Run({"xdotool", "search", "--sync", "--name", "^Korvalith$", "windowfocus", "%1"});
   }
 
+  int screen_width_ = 1920, screen_height_ = 1080;
   const fs::path game_ = KORVALITH_GAME_DIR;
   TempDir shots_;
   std::optional<VirtualDisplay> display_;
@@ -179,6 +182,20 @@ TEST_F(RealWindow, ShowsTheFrameCentredAtTheLargestComfortableScale) {
           << "playing area " << x << "," << y;
     }
   }
+}
+
+class RealWindowOnVga : public RealWindow {
+ protected:
+  RealWindowOnVga() {
+    screen_width_ = 640;
+    screen_height_ = 480;
+  }
+};
+
+TEST_F(RealWindowOnVga, FillsTheScreenFromItsTopLeftCorner) {
+  EXPECT_EQ(backend_->ScreenWidth(), 640) << "the width the maximize rule looks at";
+  EXPECT_EQ(scale_, 1);
+  ScreenShowing(window_->ComposeFrame());  // at 0, 0; the extra column and row fall off
 }
 
 TEST_F(RealWindow, ShowsWhatChangesAfterwards) {
