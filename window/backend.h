@@ -49,7 +49,8 @@ class Backend {
 
   // Whether composed frames are wanted at all; the headless backend composes only on request.
   virtual bool WantsFrames() const = 0;
-  virtual void Present(const Image& frame) = 0;  // 641 x 481 logical pixels
+  // A 641 x 481 logical frame, of which only `changed` differs from the one presented before.
+  virtual void Present(const Image& frame, const Rect& changed) = 0;
   virtual int64_t RefreshMicros() const = 0;
 
   virtual int ScreenWidth() const = 0;

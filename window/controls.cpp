@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -40,9 +41,20 @@ void PictureBox::SetPicture(const Image& picture) {
   shown_ = stored_;
 }
 
-void PictureBox::CopyStoredToShown(const Rect& area) {
+Rect PictureBox::CopyStoredToShown(const Rect& area) {
   const Rect r = area.Intersect(stored_.bounds());
-  BitBlt(shown_, r.x, r.y, r.w, r.h, stored_, r.x, r.y, RasterOp::Copy);
+  const size_t bytes = static_cast<size_t>(r.w) * 3;
+  int first = -1, last = -1;
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const uint8_t* from = stored_.Row(y) + r.x * 3;
+    uint8_t* to = shown_.Row(y) + r.x * 3;
+    if (std::memcmp(from, to, bytes) == 0) continue;
+    std::memcpy(to, from, bytes);
+    if (first < 0) first = y;
+    last = y;
+  }
+  if (first < 0) return {};
+  return {r.x, first, r.w, last - first + 1};
 }
 
 void PictureBox::Compose(Image& frame, const Rect& clip) const {

@@ -50,7 +50,9 @@ class PictureBox : public Control {
   int inset() const { return framed_ ? 1 : 0; }
 
   void SetPicture(const Image& picture);     // stored and shown at once, as loading a picture does
-  void CopyStoredToShown(const Rect& area);  // area in the box's own picture coordinates
+  // Shows the stored picture within `area` (the box's own picture coordinates); returns the
+  // band of it that changed, empty when none did.
+  Rect CopyStoredToShown(const Rect& area);
 
   void Compose(Image& frame, const Rect& clip) const override;
   bool TakesFocus() const override { return true; }

@@ -22,7 +22,7 @@ class HeadlessBackend : public Backend {
   bool PollEvent(PlatformEvent& event) override;
   void WaitForEvent(int64_t micros) override;
   bool WantsFrames() const override { return false; }
-  void Present(const Image&) override {}
+  void Present(const Image&, const Rect&) override {}
   int64_t RefreshMicros() const override { return 16'667; }
   int ScreenWidth() const override { return screen_width; }
   void ShowWindow(bool is_maximized) override { maximized = is_maximized; }

@@ -186,15 +186,18 @@ void SdlBackend::WaitForEvent(int64_t micros) {
   SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
 }
 
-void SdlBackend::Present(const Image& frame) {
+void SdlBackend::Present(const Image& frame, const Rect& changed) {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   const FrameLayout layout = FrameLayout::ForSurface(w, h);
   // Only the rows that changed go to the X server, unless the window needs all of it again.
   const bool whole = redraw_all_ || !(layout == layout_) || shown_.width() != frame.width() ||
                      shown_.height() != frame.height();
+  // Only rows inside the window's own account of what changed are looked at.
   int first = 0, last = frame.height();
   if (!whole) {
+    first = std::max(0, changed.y);
+    last = std::min(frame.height(), changed.y + changed.h);
     ChangedRows(shown_, frame, first, last);
     if (first == last) return;
   }

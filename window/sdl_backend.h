@@ -41,7 +41,7 @@ class SdlBackend : public Backend {
   bool PollEvent(PlatformEvent& event) override;
   void WaitForEvent(int64_t micros) override;
   bool WantsFrames() const override { return true; }
-  void Present(const Image& frame) override;
+  void Present(const Image& frame, const Rect& changed) override;
   int64_t RefreshMicros() const override { return refresh_micros_; }
   int ScreenWidth() const override { return screen_width_; }
   void ShowWindow(bool maximized) override;

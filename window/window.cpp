@@ -33,7 +33,7 @@ void Window::Load() {
   schedule_ = last_poll_ = now;
   timer1_due_ = now + kTimer1Micros;
   timer2_due_ = now + kTimer2Micros;
-  frame_dirty_ = true;
+  DamageAll();
   SetFocus(&screen_->Screen);  // the resize that comes with showing the window
 }
 
@@ -70,7 +70,7 @@ void Window::WaitForInput() {
   // A frame held back until the next refresh ends the wait then; blocking to the next input or
   // second would leave the change unseen that long.
   const int64_t frame_due = last_present_ + backend_.RefreshMicros();
-  backend_.WaitForEvent(frame_dirty_ ? std::min(timer1_due_, frame_due) : timer1_due_);
+  backend_.WaitForEvent(!damage_.Empty() ? std::min(timer1_due_, frame_due) : timer1_due_);
   const int64_t now = backend_.NowMicros();
   ApplyTimer2TicksUpTo(now);
   schedule_ = now;
@@ -146,7 +146,7 @@ void Window::HandleEvent(const PlatformEvent& e) {
     if (e.type == T::KeyDown) box_->Key(e.key);
     if (e.type == T::MouseDown) box_->Press(e.x, e.y);
     if (e.type == T::MouseUp) box_->Release(e.x, e.y);
-    frame_dirty_ = true;
+    DamageAll();
     return;
   }
   switch (e.type) {
@@ -158,7 +158,7 @@ void Window::HandleEvent(const PlatformEvent& e) {
     case T::Char:
       if (focus() == &screen_->TB_Password) {
         screen_->TB_Password.Type(e.ch);
-        frame_dirty_ = true;
+        DamageAll();
       }
       break;
     case T::MouseDown:
@@ -175,13 +175,13 @@ void Window::HandleKeyDown(int key) {
   } else if (f == &screen_->TB_Password) {
     if (key == 8) screen_->TB_Password.Backspace();
     if (key == Key::Return) screen_->TB_Password.Type('\r');
-    frame_dirty_ = true;
+    DamageAll();
   } else if (f == &screen_->SL_Speed) {
     if (key == Key::Left || key == Key::Down)
       screen_->SL_Speed.UserSets(screen_->SL_Speed.value() - 1);
     if (key == Key::Right || key == Key::Up)
       screen_->SL_Speed.UserSets(screen_->SL_Speed.value() + 1);
-    frame_dirty_ = true;
+    DamageAll();
   }
 }
 
@@ -200,7 +200,7 @@ void Window::HandleMainMouse(const PlatformEvent& e) {
   if (e.type == T::MouseMove) {
     if (pressed_ == &screen_->SL_Speed) {
       screen_->SL_Speed.UserSets(screen_->SL_Speed.ValueAtX(e.x));
-      frame_dirty_ = true;
+      DamageAll();
     } else if (under && under->on_mouse_move) {
       under->on_mouse_move();
     }
@@ -212,14 +212,14 @@ void Window::HandleMainMouse(const PlatformEvent& e) {
     if (under->TakesFocus()) SetFocus(under);
     if (under == &screen_->Screen) input_.ClickFlag = 1;
     if (under == &screen_->SL_Speed) screen_->SL_Speed.Press(e.x);
-    frame_dirty_ = true;
+    DamageAll();
     return;
   }
   // Mouse up: a click when it comes up on the control it went down on.
   Control* pressed = std::exchange(pressed_, nullptr);
   if (pressed == &screen_->Screen) input_.ClickFlag = 0;
   if (pressed && pressed == under && pressed->on_click) pressed->on_click();
-  frame_dirty_ = true;
+  DamageAll();
 }
 
 // ---- Controls ----
@@ -240,7 +240,7 @@ void Window::Uncover(const Control& c, const Rect& area) {
       repaints_.emplace_back(box, Rect{overlap.x - b.x - box->inset(),
                                        overlap.y - b.y - box->inset(), overlap.w, overlap.h});
   }
-  frame_dirty_ = true;
+  Damage(area);
 }
 
 void Window::SetVisible(Control& c, bool visible) {
@@ -250,7 +250,7 @@ void Window::SetVisible(Control& c, bool visible) {
     Uncover(c, c.bounds());
     if (focus() == &c) SetFocus(nullptr);
   }
-  frame_dirty_ = true;
+  Damage(c.bounds());
 }
 
 void Window::Enable(Control& c, bool enabled) { c.enabled_ = enabled; }
@@ -259,37 +259,42 @@ void Window::SetLeft(Control& c, int x) {
   if (c.bounds_.x == x) return;
   const Rect old = c.bounds_;
   c.bounds_.x = x;
-  if (c.visible_) Uncover(c, old);
+  if (c.visible_) {
+    Uncover(c, old);
+    Damage(c.bounds_);
+  }
 }
 
 void Window::SetTop(Control& c, int y) {
   if (c.bounds_.y == y) return;
   const Rect old = c.bounds_;
   c.bounds_.y = y;
-  if (c.visible_) Uncover(c, old);
+  if (c.visible_) {
+    Uncover(c, old);
+    Damage(c.bounds_);
+  }
 }
 
 void Window::Refresh(PictureBox& box) {
-  box.CopyStoredToShown(box.stored().bounds());
-  frame_dirty_ = true;
+  Damage(OnWindow(box, box.CopyStoredToShown(box.stored().bounds())));
 }
 
 void Window::Repaint(PictureBox& box) { repaints_.emplace_back(&box, box.stored().bounds()); }
 
 void Window::SetPicture(PictureBox& box, const Image& picture) {
   box.SetPicture(picture);
-  frame_dirty_ = true;
+  Damage(box.bounds());
 }
 
 void Window::SetCaption(Label& label, const std::string& caption) {
   if (label.caption() == caption) return;
   label.set_caption(caption);
-  frame_dirty_ = true;
+  Damage(label.bounds());
 }
 
 void Window::SetText(TextBox& box, const std::string& text) {
   box.set_text(text);
-  frame_dirty_ = true;
+  Damage(box.bounds());
 }
 
 void Window::SetFocus(Control* c) {
@@ -297,7 +302,7 @@ void Window::SetFocus(Control* c) {
   screen_->focus = c;
   screen_->TB_Password.has_focus = c == &screen_->TB_Password;
   if (c == &screen_->SL_Speed && screen_->SL_Speed.on_focus) screen_->SL_Speed.on_focus();
-  frame_dirty_ = true;
+  DamageAll();
 }
 
 std::string Window::FocusedName() const { return focus() ? focus()->name() : std::string(); }
@@ -331,23 +336,32 @@ int Window::TextWidth(const std::string& text) const { return fonts_->surface.Te
 
 void Window::ApplyRepaints() {
   if (repaints_.empty()) return;
-  for (auto& [box, area] : repaints_) box->CopyStoredToShown(area);
+  for (auto& [box, area] : repaints_) Damage(OnWindow(*box, box->CopyStoredToShown(area)));
   repaints_.clear();
-  frame_dirty_ = true;
 }
+
+Rect Window::OnWindow(const PictureBox& box, const Rect& area) {
+  if (area.Empty()) return {};
+  const Rect b = box.bounds();
+  return {b.x + box.inset() + area.x, b.y + box.inset() + area.y, area.w, area.h};
+}
+
+void Window::Damage(const Rect& area) { damage_ = damage_.Union(area.Intersect({0, 0, 641, 481})); }
+
+void Window::DamageAll() { damage_ = {0, 0, 641, 481}; }
 
 Image Window::ComposeFrame() const {
   Image frame(641, 481);
-  ComposeInto(frame);
+  ComposeInto(frame, frame.bounds());
   return frame;
 }
 
-void Window::ComposeInto(Image& frame) const {
+void Window::ComposeInto(Image& frame, const Rect& area) const {
   // The surface is opaque and covers all but the window's last column and row, which stay
-  // black: the frame is not cleared, so a present costs no allocation and no clearing.
-  if (!screen_->Screen.visible()) FillCorners(frame, 0, 0, 640, 480, {});
-  const Rect window = frame.bounds();
-  const Rect surface = screen_->Screen.bounds();
+  // black: only `area` is drawn again, over what the frame held.
+  if (!screen_->Screen.visible()) FillCorners(frame, area.x, area.y, area.x + area.w - 1, area.y + area.h - 1, {});
+  const Rect window = frame.bounds().Intersect(area);
+  const Rect surface = screen_->Screen.bounds().Intersect(area);
   // Bottom to top: the surface, its own children (clipped to it), then the window's.
   bool on_surface = true;
   for (auto it = screen_->stacking.rbegin(); it != screen_->stacking.rend(); ++it) {
@@ -359,13 +373,13 @@ void Window::ComposeInto(Image& frame) const {
 }
 
 void Window::MaybePresent(int64_t now) {
-  if (!frame_dirty_ || now - last_present_ < backend_.RefreshMicros()) return;
-  frame_dirty_ = false;
+  if (damage_.Empty() || now - last_present_ < backend_.RefreshMicros()) return;
+  const Rect changed = std::exchange(damage_, Rect{});
   last_present_ = now;
   ++present_count_;
   if (!backend_.WantsFrames()) return;
-  ComposeInto(frame_);
-  backend_.Present(frame_);
+  ComposeInto(frame_, changed);
+  backend_.Present(frame_, changed);
 }
 
 // ---- Platform operations ----
@@ -373,11 +387,11 @@ void Window::MaybePresent(int64_t now) {
 MessageAnswer Window::MessageBox(const std::string& text, const std::string& title,
                                  MessageIcon icon, MessageButtons buttons) {
   box_.emplace(text, title, icon, buttons, fonts_->numbers, fonts_->options_box);
-  frame_dirty_ = true;
+  DamageAll();
   while (box_->answer() == MessageAnswer::None) WaitForInput();
   const MessageAnswer answer = box_->answer();
   box_.reset();
-  frame_dirty_ = true;
+  DamageAll();
   return answer;
 }
 

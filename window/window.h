@@ -59,7 +59,7 @@ class Window {
   void SetFocus(Control* c);  // nullptr: the window itself
   Control* focus() const { return screen_->focus; }
   std::string FocusedName() const;
-  void MarkChanged() { frame_dirty_ = true; }  // for state a control shows, changed directly
+  void MarkChanged() { DamageAll(); }  // for state a control shows, changed directly
 
   // Drawing on the surface that marks its area for repainting at the next pump.
   void FillBox(int x1, int y1, int x2, int y2, Rgb colour);
@@ -81,7 +81,7 @@ class Window {
   std::function<void()> on_idle_timeout;
 
   Image ComposeFrame() const;  // what the window shows now
-  void ComposeInto(Image& frame) const;  // the same into a 641 x 481 image
+  void ComposeInto(Image& frame, const Rect& area) const;  // `area` of it into a 641 x 481 image
   int64_t pump_count() const { return pump_count_; }
   int64_t present_count() const { return present_count_; }
 
@@ -113,7 +113,11 @@ class Window {
 
   int64_t schedule_ = 0, last_poll_ = 0, last_present_ = 0;
   int64_t timer1_due_ = 0, timer2_due_ = 0;
-  bool frame_dirty_ = true;
+  // What has changed on the window since the last present; empty when nothing has.
+  void Damage(const Rect& area);
+  void DamageAll();
+  static Rect OnWindow(const PictureBox& box, const Rect& area);  // box picture to window
+  Rect damage_{0, 0, 641, 481};
   Image frame_{641, 481};  // reused for every present
   int64_t pump_count_ = 0, present_count_ = 0;
 };

@@ -68,8 +68,8 @@ class Driven : public Backend {
   }
   bool wake_often = true;
   bool WantsFrames() const override { return true; }
-  void Present(const Image& frame) override {
-    real_.Present(frame);
+  void Present(const Image& frame, const Rect& changed) override {
+    real_.Present(frame, changed);
     if (key_at_ >= 0) {
       latencies_ms.push_back(static_cast<double>(real_.NowMicros() - key_at_) / 1000);
       key_at_ = -1;

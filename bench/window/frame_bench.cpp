@@ -33,7 +33,7 @@ void Measure(const char* what, RealWindow& w, const std::function<void(int, Imag
     const auto t1 = Clock::now();
     change(i, frame);
     const auto t2 = Clock::now();
-    w.backend.Present(frame);
+    w.backend.Present(frame, frame.bounds());
     const auto t3 = Clock::now();
     compose.push_back(Ms(t1 - t0));
     present.push_back(Ms(t3 - t2));

@@ -56,8 +56,8 @@ class FirstFrame : public Backend {
   bool PollEvent(PlatformEvent& event) override { return real_.PollEvent(event); }
   void WaitForEvent(int64_t micros) override { real_.WaitForEvent(micros); }
   bool WantsFrames() const override { return true; }
-  void Present(const Image& frame) override {
-    real_.Present(frame);
+  void Present(const Image& frame, const Rect& changed) override {
+    real_.Present(frame, changed);
     std::printf("%lld %.1f %ld %ld\n", static_cast<long long>(MonotonicMicros() - spawned_),
                 CpuMs(), StatusKb("VmRSS"), StatusKb("VmHWM"));
     std::fflush(stdout);

@@ -35,7 +35,7 @@ class Logged : public Backend {
   }
   void WaitForEvent(int64_t micros) override { real_.WaitForEvent(micros); }
   bool WantsFrames() const override { return real_.WantsFrames(); }
-  void Present(const Image& frame) override { real_.Present(frame); }
+  void Present(const Image& frame, const Rect& changed) override { real_.Present(frame, changed); }
   int64_t RefreshMicros() const override { return real_.RefreshMicros(); }
   int ScreenWidth() const override { return real_.ScreenWidth(); }
   void ShowWindow(bool maximized) override { real_.ShowWindow(maximized); }
