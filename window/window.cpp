@@ -338,17 +338,24 @@ void Window::ApplyRepaints() {
 
 Image Window::ComposeFrame() const {
   Image frame(641, 481);
+  ComposeInto(frame);
+  return frame;
+}
+
+void Window::ComposeInto(Image& frame) const {
+  // The surface is opaque and covers all but the window's last column and row, which stay
+  // black: the frame is not cleared, so a present costs no allocation and no clearing.
+  if (!screen_->Screen.visible()) FillCorners(frame, 0, 0, 640, 480, {});
   const Rect window = frame.bounds();
   const Rect surface = screen_->Screen.bounds();
+  // Bottom to top: the surface, its own children (clipped to it), then the window's.
+  bool on_surface = true;
   for (auto it = screen_->stacking.rbegin(); it != screen_->stacking.rend(); ++it) {
     const Control* c = *it;
-    if (!c->visible()) continue;
-    const bool on_surface = c != &screen_->Screen && c != screen_->Sprite[0].get() &&
-                            c != screen_->Sprite[1].get() && c->bounds().y < 500;
-    c->Compose(frame, on_surface ? surface : window);
+    if (c == screen_->Sprite[0].get()) on_surface = false;
+    if (c->visible()) c->Compose(frame, on_surface ? surface : window);
   }
   if (box_) box_->Compose(frame);
-  return frame;
 }
 
 void Window::MaybePresent(int64_t now) {
@@ -356,7 +363,9 @@ void Window::MaybePresent(int64_t now) {
   frame_dirty_ = false;
   last_present_ = now;
   ++present_count_;
-  if (backend_.WantsFrames()) backend_.Present(ComposeFrame());
+  if (!backend_.WantsFrames()) return;
+  ComposeInto(frame_);
+  backend_.Present(frame_);
 }
 
 // ---- Platform operations ----

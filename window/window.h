@@ -80,7 +80,8 @@ class Window {
   // Timer1's rule reaches six idle seconds: the speed controls go.
   std::function<void()> on_idle_timeout;
 
-  Image ComposeFrame() const;
+  Image ComposeFrame() const;  // what the window shows now
+  void ComposeInto(Image& frame) const;  // the same into a 641 x 481 image
   int64_t pump_count() const { return pump_count_; }
   int64_t present_count() const { return present_count_; }
 
@@ -113,5 +114,6 @@ class Window {
   int64_t schedule_ = 0, last_poll_ = 0, last_present_ = 0;
   int64_t timer1_due_ = 0, timer2_due_ = 0;
   bool frame_dirty_ = true;
+  Image frame_{641, 481};  // reused for every present
   int64_t pump_count_ = 0, present_count_ = 0;
 };

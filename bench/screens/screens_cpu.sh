@@ -10,6 +10,9 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 sleep 3
 window=$(xdotool search --sync --name '^Korvalith$' | head -1)
+# The window shows the 641 x 481 picture at a whole scale; points are given in its pixels.
+width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
+scale=$((width / 641))
 cpu_ticks() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$pid/stat"; }
 measure() {
   local before after start end
@@ -23,7 +26,7 @@ measure() {
 }
 
 measure "title menu:"
-xdotool mousemove --window "$window" 315 308 click 1
+xdotool mousemove --window "$window" $((315 * scale)) $((308 * scale)) click 1  # ENTER PASSWORD
 sleep 0.5
 xdotool type --delay 50 "omega4"
 measure "password entry:"
