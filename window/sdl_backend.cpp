@@ -125,6 +125,12 @@ SdlBackend::SdlBackend(std::filesystem::path assets_dir) : assets_dir_(std::move
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("Could not open a window: ") + SDL_GetError());
+  // Without a display SDL falls back to drawing into memory: the game would run unseen.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy") {
+    SDL_Quit();
+    throw std::runtime_error("Could not open a window: no display found");
+  }
 
   SDL_DisplayMode mode{};
   if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "tests/smoke/virtual_display.h"
@@ -274,6 +276,19 @@ TEST_F(RealWindow, MousePressesLandOnTheLogicalPixelUnderThePointer) {
   Run({"xdotool", "mouseup", "1"});
   ASSERT_TRUE(PumpUntil([&] { return help_clicked; }));
   EXPECT_EQ(input_.ClickFlag, 0);
+}
+
+TEST(NoDisplay, TheBackendRefusesToRunUnseen) {
+  // What SDL picks when it finds no display; asked for here so that the test does not depend
+  // on the machine's displays.
+  const char* old = std::getenv("SDL_VIDEODRIVER");
+  const std::string saved = old ? old : "";
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  EXPECT_THROW(SdlBackend(fs::path(KORVALITH_GAME_DIR) / "assets"), std::runtime_error);
+  if (old)
+    setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace
