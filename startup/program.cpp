@@ -34,7 +34,9 @@ int RunProgram(Start& s, Backend& backend, const std::filesystem::path& program_
     return 0;
   } catch (const FatalFileError& e) {
     std::fprintf(stderr, "korvalith: %s\n", e.what());
-    if (window) {
+    if (!window) {
+      backend.ReportFatal(e.what());  // the pictures of our own window may be what is missing
+    } else {
       try {
         window->MessageBox(e.what(), "Korvalith", MessageIcon::Error, MessageButtons::Ok);
       } catch (const EndProgram&) {

@@ -3,6 +3,7 @@
 // implementation drives a real SDL window, the other a virtual clock and scripted input.
 
 #include <cstdint>
+#include <string>
 
 #include "window/image.h"
 
@@ -59,4 +60,7 @@ class Backend {
 
   // The second window of the help viewer: shown with this picture, or closed with nullptr.
   virtual void PresentHelp(const Image* page) = 0;
+
+  // A fatal fault found before the game's own window could show it.
+  virtual void ReportFatal(const std::string& message) { (void)message; }
 };

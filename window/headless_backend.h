@@ -28,11 +28,13 @@ class HeadlessBackend : public Backend {
   void ShowWindow(bool is_maximized) override { maximized = is_maximized; }
   void Minimize() override;
   void PresentHelp(const Image* page) override { help_shown = page != nullptr; }
+  void ReportFatal(const std::string& message) override { fatal_report = message; }
 
   int screen_width = 1920;
   bool maximized = false;
   bool help_shown = false;
   int minimize_count = 0;
+  std::string fatal_report;
 
  private:
   void Advance(int64_t micros);

@@ -232,6 +232,10 @@ void SdlBackend::ShowWindow(bool maximized) {
 
 void SdlBackend::Minimize() { SDL_MinimizeWindow(window_); }
 
+void SdlBackend::ReportFatal(const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Korvalith", message.c_str(), nullptr);
+}
+
 void SdlBackend::PresentHelp(const Image* page) {
   if (!page) {
     if (help_) SDL_DestroyWindow(help_);

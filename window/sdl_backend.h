@@ -47,6 +47,7 @@ class SdlBackend : public Backend {
   void ShowWindow(bool maximized) override;
   void Minimize() override;
   void PresentHelp(const Image* page) override;
+  void ReportFatal(const std::string& message) override;
 
   int scale() const { return window_scale_; }
 
