@@ -126,12 +126,14 @@ Figures Session(SdlBackend& real, int delay, int pixels, int walks, bool measure
     const bool in_level = game->s.Level == 1 && game->w.screen().movesanzeige.visible();
     switch (phase) {
       case Phase::Menu:
+        // A press on the title starts the game; its release must come in a later pump.
         if (in_level) {
           phase = Phase::Walks;
           phase_start = now;
-        } else if (now - phase_start > 300'000) {
-          driven.Inject(PlatformEvent::Type::MouseDown, 0, 100, 100);  // a press starts the game
+        } else if (game->s.ClickFlag == 1) {
           driven.Inject(PlatformEvent::Type::MouseUp, 0, 100, 100);
+        } else if (now - phase_start > 300'000) {
+          driven.Inject(PlatformEvent::Type::MouseDown, 0, 100, 100);
           phase_start = now;
         }
         break;
