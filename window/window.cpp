@@ -255,24 +255,16 @@ void Window::SetVisible(Control& c, bool visible) {
 
 void Window::Enable(Control& c, bool enabled) { c.enabled_ = enabled; }
 
-void Window::SetLeft(Control& c, int x) {
-  if (c.bounds_.x == x) return;
-  const Rect old = c.bounds_;
-  c.bounds_.x = x;
-  if (c.visible_) {
-    Uncover(c, old);
-    Damage(c.bounds_);
-  }
-}
+void Window::SetLeft(Control& c, int x) { MoveTo(c, {x, c.bounds_.y, c.bounds_.w, c.bounds_.h}); }
 
-void Window::SetTop(Control& c, int y) {
-  if (c.bounds_.y == y) return;
-  const Rect old = c.bounds_;
-  c.bounds_.y = y;
-  if (c.visible_) {
-    Uncover(c, old);
-    Damage(c.bounds_);
-  }
+void Window::SetTop(Control& c, int y) { MoveTo(c, {c.bounds_.x, y, c.bounds_.w, c.bounds_.h}); }
+
+void Window::MoveTo(Control& c, const Rect& place) {
+  if (c.bounds_ == place) return;
+  const Rect old = std::exchange(c.bounds_, place);
+  if (!c.visible_) return;
+  Uncover(c, old);
+  Damage(place);
 }
 
 void Window::Refresh(PictureBox& box) {

@@ -96,6 +96,7 @@ class Window {
   void ApplyRepaints();
   void MaybePresent(int64_t now);
   void Uncover(const Control& c, const Rect& area);
+  void MoveTo(Control& c, const Rect& place);
   Control* ControlAt(int x, int y) const;
   void ShowHelpPage();
 
