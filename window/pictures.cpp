@@ -30,3 +30,5 @@ void SavePicture(const Image& image, const std::filesystem::path& path) {
   if (!ok)
     throw FatalFileError("Picture " + path.string() + " could not be written: " + IMG_GetError());
 }
+
+void ReleaseThreadPictureState() { SDL_TLSCleanup(); }

@@ -10,3 +10,7 @@ Image LoadPicture(const std::filesystem::path& assets_dir, const std::string& na
 
 // Writes an image as a PNG file; a failure is a FatalFileError naming it.
 void SavePicture(const Image& image, const std::filesystem::path& path);
+
+// Frees what the picture library keeps for the calling thread (its last error message); for
+// threads that SDL did not start, such as the test harness's game thread.
+void ReleaseThreadPictureState();

@@ -43,6 +43,7 @@ void Harness::GameThread() {
     error_ = e.what();
     exit_code_ = -2;
   }
+  ReleaseThreadPictureState();
   std::unique_lock lock(mutex_);
   if (!exit_code_) exit_code_ = -3;  // stopped by the harness: the program did not end itself
   if (stopping_) exit_code_.reset();
