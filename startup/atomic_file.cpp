@@ -24,6 +24,8 @@ const FileSystemCalls& PosixFileSystem() {
   return calls;
 }
 
+// BUGFIX: the data files were rewritten in place, so a crash or a full disk mid-write lost every
+// record; now the old file stays whole until the new one is complete on disk.
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes,
                          const std::string& shown_name, const FileSystemCalls& calls) {
   const std::string temp = path.string() + ".new";
