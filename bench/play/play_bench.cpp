@@ -18,6 +18,7 @@
 #include "core/game.h"
 #include "core/playfield.h"
 #include "startup/program.h"
+#include "window/forwarding_backend.h"
 #include "window/sdl_backend.h"
 
 namespace fs = std::filesystem;
@@ -37,9 +38,9 @@ double Median(std::vector<double> v) {
 }
 
 // The real backend with a script: `step` looks at the game at every pump and may inject input.
-class Driven : public Backend {
+class Driven : public ForwardingBackend {
  public:
-  explicit Driven(SdlBackend& real) : real_(real) {}
+  explicit Driven(SdlBackend& real) : ForwardingBackend(real) {}
 
   std::function<void(int64_t now)> step;
   void Inject(PlatformEvent::Type type, int key = 0, int x = 0, int y = 0) {
@@ -53,7 +54,6 @@ class Driven : public Backend {
     if (step) step(now);
     return now;
   }
-  void SleepUntil(int64_t micros) override { real_.SleepUntil(micros); }
   bool PollEvent(PlatformEvent& event) override {
     if (injected_.empty()) return real_.PollEvent(event);
     event = injected_.front();
@@ -75,14 +75,8 @@ class Driven : public Backend {
       key_at_ = -1;
     }
   }
-  int64_t RefreshMicros() const override { return real_.RefreshMicros(); }
-  int ScreenWidth() const override { return real_.ScreenWidth(); }
-  void ShowWindow(bool maximized) override { real_.ShowWindow(maximized); }
-  void Minimize() override { real_.Minimize(); }
-  void PresentHelp(const Image* page) override { real_.PresentHelp(page); }
 
  private:
-  SdlBackend& real_;
   std::deque<PlatformEvent> injected_;
   int64_t key_at_ = -1;
 };

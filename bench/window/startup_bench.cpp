@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "startup/program.h"
+#include "window/forwarding_backend.h"
 #include "window/sdl_backend.h"
 
 extern char** environ;
@@ -48,13 +49,9 @@ long StatusKb(const std::string& key) {
 }
 
 // The real backend, reporting the first frame and ending the process there.
-class FirstFrame : public Backend {
+class FirstFrame : public ForwardingBackend {
  public:
-  FirstFrame(SdlBackend& real, int64_t spawned) : real_(real), spawned_(spawned) {}
-  int64_t NowMicros() override { return real_.NowMicros(); }
-  void SleepUntil(int64_t micros) override { real_.SleepUntil(micros); }
-  bool PollEvent(PlatformEvent& event) override { return real_.PollEvent(event); }
-  void WaitForEvent(int64_t micros) override { real_.WaitForEvent(micros); }
+  FirstFrame(SdlBackend& real, int64_t spawned) : ForwardingBackend(real), spawned_(spawned) {}
   bool WantsFrames() const override { return true; }
   void Present(const Image& frame, const Rect& changed) override {
     real_.Present(frame, changed);
@@ -63,14 +60,8 @@ class FirstFrame : public Backend {
     std::fflush(stdout);
     _exit(0);
   }
-  int64_t RefreshMicros() const override { return real_.RefreshMicros(); }
-  int ScreenWidth() const override { return real_.ScreenWidth(); }
-  void ShowWindow(bool maximized) override { real_.ShowWindow(maximized); }
-  void Minimize() override { real_.Minimize(); }
-  void PresentHelp(const Image* page) override { real_.PresentHelp(page); }
 
  private:
-  SdlBackend& real_;
   int64_t spawned_;
 };
 

@@ -14,6 +14,7 @@
 
 #include "tests/smoke/virtual_display.h"
 #include "tests/support/temp_dir.h"
+#include "window/forwarding_backend.h"
 #include "window/pictures.h"
 #include "window/sdl_backend.h"
 #include "window/window.h"
@@ -23,11 +24,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // The real backend, noting the events it hands to the window, for the message of a failure.
-class Logged : public Backend {
+class Logged : public ForwardingBackend {
  public:
-  explicit Logged(Backend& real) : real_(real) {}
-  int64_t NowMicros() override { return real_.NowMicros(); }
-  void SleepUntil(int64_t micros) override { real_.SleepUntil(micros); }
+  using ForwardingBackend::ForwardingBackend;
   bool PollEvent(PlatformEvent& e) override {
     if (!real_.PollEvent(e)) return false;
     log += "[type " + std::to_string(static_cast<int>(e.type)) + " window " +
@@ -35,19 +34,8 @@ class Logged : public Backend {
            std::to_string(e.x) + "," + std::to_string(e.y) + "] ";
     return true;
   }
-  void WaitForEvent(int64_t micros) override { real_.WaitForEvent(micros); }
-  bool WantsFrames() const override { return real_.WantsFrames(); }
-  void Present(const Image& frame, const Rect& changed) override { real_.Present(frame, changed); }
-  int64_t RefreshMicros() const override { return real_.RefreshMicros(); }
-  int ScreenWidth() const override { return real_.ScreenWidth(); }
-  void ShowWindow(bool maximized) override { real_.ShowWindow(maximized); }
-  void Minimize() override { real_.Minimize(); }
-  void PresentHelp(const Image* page) override { real_.PresentHelp(page); }
 
   std::string log;
-
- private:
-  Backend& real_;
 };
 
 class RealWindow : public testing::Test {
