@@ -19,3 +19,6 @@ struct Game {
   Window& w;
   LevelState lv;
 };
+
+// Returns after Timer2's next tick; the paced animations wait with it.
+void WaitTick(Game& g);

@@ -60,7 +60,7 @@ LevelEnd PlayLevel(Game& g) {
       return LevelEnd::Restart;
     }
     if (s.KeyState[Key::F12] == 1) {
-      s.MenuChoice = 10;
+      s.MenuChoice = MenuCode::BackFromGame;
       s.ClickFlag = 0;
       g.w.UnloadAndShowAgain();
     }
@@ -88,7 +88,7 @@ void RunGame(Game& g) {
   g.w.screen().SL_Speed.set_value(s.StepDelay);
   s.Level = 0;
   s.FloorTile = 2;
-  s.HotButton = 10;
+  s.HotButton = MenuCode::NoButtonLit;
   do {
     s.MenuAgain = 0;
     TitleMenu(g);

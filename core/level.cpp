@@ -6,9 +6,16 @@
 #include "startup/fatal_error.h"
 
 void AdvanceLevel(Start& s) {
-  s.FloorTile = static_cast<uint8_t>(s.FloorTile + 1);
+  s.FloorTile = static_cast<uint8_t>(NextFloorTile(s.FloorTile));
   s.Level = static_cast<uint8_t>(s.Level + 1);
-  if (s.FloorTile == 6) s.FloorTile = 3;
+}
+
+int NextFloorTile(int tile) { return tile + 1 == 6 ? 3 : tile + 1; }
+
+int FloorTileOfLevel(int n) {
+  int tile = 2;
+  for (int k = 0; k < n; ++k) tile = NextFloorTile(tile);
+  return tile;
 }
 
 std::string LevelFilePath(const Start& s, int n) {

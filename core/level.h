@@ -4,10 +4,15 @@
 
 #include <string>
 
+#include "core/playfield.h"
 #include "startup/start.h"
 
 // The next level and its floor tile: 3, 4, 5, 3, ... for levels 1, 2, 3, 4, ...
 void AdvanceLevel(Start& s);
+// The floor tile after `tile`: the three floors take turns.
+int NextFloorTile(int tile);
+// The floor tile of level n when every level before it was played (2 for n = 0: none yet).
+int FloorTileOfLevel(int n);
 
 // Relative path of level n's file: inside "levels" when the program folder has one.
 std::string LevelFilePath(const Start& s, int n);
@@ -21,5 +26,5 @@ void NormaliseTerrain(Start& s);
 
 // The rules by which the level drawing counts gems and finds the start cell, applied to a
 // cell's raw code.
-inline bool HoldsGem(int code) { return code == 4 || code == 6; }
-inline bool HoldsPlayer(int code) { return code == 5 || code == 7; }
+inline bool HoldsGem(int code) { return code == Cell::Gem || code == Cell::GemOnTarget; }
+inline bool HoldsPlayer(int code) { return code == Cell::Player || code == Cell::PlayerOnTarget; }

@@ -57,12 +57,12 @@ void UndoMove(Game& g) {
   const DirectionInfo& i = Info(DirectionOfCode(code));
   lv.PlayerX -= i.dx;
   lv.PlayerY -= i.dy;
-  DrawSprite(g, 1, lv.PlayerX, lv.PlayerY, Sprite::StandingPlayer, 1);
+  DrawSprite(g, kPlayerBox, lv.PlayerX, lv.PlayerY, Sprite::StandingPlayer, 1);
   if (code == i.push_code) {
     const int gx = lv.PlayerX + i.dx, gy = lv.PlayerY + i.dy;          // where the gem returns
     const int hx = lv.PlayerX + 2 * i.dx, hy = lv.PlayerY + 2 * i.dy;  // where it stands now
     const int floor = g.s.FloorTile;
-    DrawSprite(g, 0, lv.PlayerX, lv.PlayerY, Sprite::GemTile, 1);
+    DrawSprite(g, kGemBox, lv.PlayerX, lv.PlayerY, Sprite::GemTile, 1);
     DrawTile(w, hx, hy, floor, 0);
     DrawTile(w, gx, gy, NrErmitteln(g.s, gx, gy, floor), 0);
     DrawTile(w, hx, hy, NrErmitteln(g.s, hx, hy, floor), 0);

@@ -70,14 +70,14 @@ void CompletionAnimation(Game& g) {
       DrawTile(w, x, y, f, 0);
     });
     w.Refresh(w.screen().Screen);
-    w.WaitTick();
-    w.WaitTick();
+    WaitTick(g);
+    WaitTick(g);
   }
   ForEachGem(g, [&](int x, int y) {
     DrawTile(w, x, y, g.s.FloorTile, 0);
     DrawTile(w, x, y, Sprite::TargetMark, 0);
   });
-  w.WaitTick();
+  WaitTick(g);
   w.Refresh(w.screen().Screen);
-  w.WaitTick();
+  WaitTick(g);
 }

@@ -4,10 +4,8 @@
 #include "core/game.h"
 #include "core/move_rules.h"
 
-inline constexpr int kGemBox = 0;
-inline constexpr int kPlayerBox = 1;
-
-// Gives box 0 or 1 sprite n over the surface at (x, y) and moves it there; ends with one pump.
+// Gives box kGemBox or kPlayerBox sprite n over the surface at (x, y) and moves it there; ends with
+// one pump.
 void DrawSprite(Game& g, int box, int x, int y, int n, int refresh);
 
 // Glides the player one cell in direction d, pushing the gem ahead of it when `push` is set.

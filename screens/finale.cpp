@@ -81,7 +81,7 @@ void Banner(Game& g, const std::string& text, int row) {
     if (frame > kLastFrameWithoutText) w.Print(padded);
     for (int k = 0; k <= n; ++k) DrawTile(w, a + 64 + 32 * k, y, frame, 0);
     w.Refresh(w.screen().Screen);
-    w.WaitTick();
-    w.WaitTick();
+    WaitTick(g);
+    WaitTick(g);
   }
 }

@@ -1,9 +1,11 @@
 #include "screens/handlers.h"
 
+#include "screens/main_window.h"
 #include "screens/screens.h"
 #include "screens/title_handlers.h"
 
 void ConnectHandlers(Game& g) {
+  ConnectMainWindowHandlers(g);
   ConnectMenuHandlers(g);
   ConnectPasswordHandlers(g);
   ConnectSpeedHandlers(g);

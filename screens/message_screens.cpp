@@ -19,7 +19,7 @@ bool PrintLine(Game& g, int x, const std::string& line) {
   w.Print(line);
   w.Refresh(w.screen().Screen);
   w.SetFocus(&w.screen().Screen);
-  w.WaitTick();
+  WaitTick(g);
   if (g.s.KeyState[Key::Return] != 1) return false;
   g.s.KeyState[Key::Return] = 0;
   return true;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/level.h"
 #include "screens/screens.h"
 #include "screens/title_handlers.h"
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr Rgb kBlack{0, 0, 0};
 constexpr int kFinaleLevel = 99;
-constexpr int kBackFromGame = 10;
 
 }  // namespace
 
@@ -33,7 +33,6 @@ void PasswordEntry(Game& g) {
   w.SetFocus(&f.TB_Password);
   for (auto& button : f.Buttons) w.Hide(*button);
   s.PasswordDone = 0;
-  int tile = 2;
   s.Level = 0;
   w.SetText(f.TB_Password, "");
   while (s.PasswordDone != 1) w.WaitForInput();
@@ -43,11 +42,7 @@ void PasswordEntry(Game& g) {
     if (typed == s.Passwords[static_cast<size_t>(n)]) {
       // The floor tile the level before would have had, had every level been played.
       s.Level = static_cast<uint8_t>(n - 1);
-      for (int k = 0; k < s.Level; ++k) {
-        ++tile;
-        if (tile == 6) tile = 3;
-      }
-      s.FloorTile = static_cast<uint8_t>(tile);
+      s.FloorTile = static_cast<uint8_t>(FloorTileOfLevel(s.Level));
     }
   }
   if (typed == FinaleCode) s.Level = kFinaleLevel;
@@ -56,7 +51,7 @@ void PasswordEntry(Game& g) {
     w.Show(f.LA_Wrong);
     s.SecondCount = 0;
     while (s.SecondCount != 3) w.WaitForInput();
-    s.MenuChoice = kBackFromGame;
+    s.MenuChoice = MenuCode::BackFromGame;
     s.ClickFlag = 0;
     w.UnloadAndShowAgain();
   }

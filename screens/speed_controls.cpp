@@ -51,7 +51,6 @@ void SaveSpeed(Game& g) { WriteSpeedFile(g.s); }
 
 void ConnectSpeedHandlers(Game& g) {
   FScreen& f = g.w.screen();
-  Window& w = g.w;
   f.SL_Speed.on_focus = [&g] { g.w.SetFocus(&g.w.screen().Screen); };
   f.SL_Speed.on_change = [&g](int value) {
     g.s.StepDelay = static_cast<int16_t>(value);
@@ -67,7 +66,6 @@ void ConnectSpeedHandlers(Game& g) {
     g.s.IdleSeconds = 0;
     g.w.SetFocus(&g.w.screen().Screen);
   };
-  w.on_idle_timeout = [&g] { HideSpeedControls(g); };
   f.Picture1.on_click = [&g] { g.w.Minimize(); };
   f.Picture2.on_click = [&g] {
     if (g.w.MessageBox("Do you really want to quit?", "Quit Game...", MessageIcon::Question,

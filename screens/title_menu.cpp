@@ -5,12 +5,6 @@
 
 namespace {
 
-constexpr int kStartGame = 0;
-constexpr int kEnterPassword = 1;
-constexpr int kShowHelp = 2;
-constexpr int kQuitGame = 3;
-constexpr int kHelpShown = 99;
-
 // The highlight moves only when the pointer reaches another button; it never goes away by itself.
 void HoverButton(Game& g, int index) {
   FScreen& f = g.w.screen();
@@ -52,7 +46,7 @@ void TitleMenu(Game& g) {
   s.ClickFlag = 0;
 
   // A press on the surface counts as START GAME, unless help was shown during this visit.
-  while (!(s.ClickFlag == 1 && s.MenuChoice != kHelpShown)) {
+  while (!(s.ClickFlag == 1 && s.MenuChoice != MenuCode::HelpShown)) {
     w.WaitForInput();
     if (w.focus() != &f.Screen) w.SetFocus(&f.Screen);
     if (s.KeyState[Key::F1] == 1) {
@@ -60,16 +54,16 @@ void TitleMenu(Game& g) {
                    MessageIcon::Information, MessageButtons::Ok);
       s.KeyState[Key::F1] = 0;
     }
-    if (s.MenuChoice == kShowHelp) {
+    if (s.MenuChoice == MenuCode::ShowHelp) {
       w.ShowHelp("korvalithhelp.hlp", kHelpContents, 0);
-      s.MenuChoice = kHelpShown;
+      s.MenuChoice = MenuCode::HelpShown;
     }
   }
 
-  if (s.MenuChoice == kQuitGame) {
+  if (s.MenuChoice == MenuCode::QuitGame) {
     w.UnloadBitmaps();
     s.ClickFlag = 0;
-    s.MenuChoice = kStartGame;
+    s.MenuChoice = MenuCode::StartGame;
     const MessageAnswer answer = w.MessageBox("Do you really want to quit?", "Quit Game...",
                                               MessageIcon::Question, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) {
@@ -79,7 +73,7 @@ void TitleMenu(Game& g) {
     w.End();
   }
 
-  if (s.MenuChoice == kEnterPassword) {
+  if (s.MenuChoice == MenuCode::EnterPassword) {
     w.Show(f.LA_Password);
     w.Show(f.TB_Password);
     w.Show(f.CB_Password);

@@ -14,7 +14,7 @@ int RunProgram(Start& s, Backend& backend, const std::filesystem::path& program_
   std::unique_ptr<Window> window;
   try {
     PrepareStart(s, program_dir);
-    window = std::make_unique<Window>(backend, s, program_dir);
+    window = std::make_unique<Window>(backend, program_dir);
     if (observer.on_window) observer.on_window(*window);
     window->Load();
     backend.ShowWindow(backend.ScreenWidth() == 640);

@@ -8,14 +8,32 @@
 #include <string>
 #include <vector>
 
-#include "window/input_state.h"
+#include "window/keys.h"
 
 inline constexpr int kLevelBytes = 235;
 inline constexpr int kLevelCount = 40;
 inline constexpr int kHistorySize = 1'000'000;
 
-struct Start : InputState {
+// The values of MenuChoice and HotButton beside the four buttons' indexes.
+namespace MenuCode {
+inline constexpr uint8_t StartGame = 0;
+inline constexpr uint8_t EnterPassword = 1;
+inline constexpr uint8_t ShowHelp = 2;
+inline constexpr uint8_t QuitGame = 3;
+inline constexpr uint8_t BackFromGame = 10;  // F12 or a wrong password brought the menu back
+inline constexpr uint8_t HelpShown = 99;     // a press on the surface no longer starts the game
+inline constexpr uint8_t NoButtonLit = 10;
+}  // namespace MenuCode
+
+struct Start {
   std::filesystem::path ProgramDir;  // every data file is found relative to it
+
+  // What the window's handlers write and the game's loops poll.
+  std::array<uint8_t, Key::kCount> KeyState{};  // indexed by key code: 1 while held
+  uint8_t ClickFlag = 0;
+  int16_t SecondCount = 0;
+  int16_t TickCount = 0;
+  int16_t IdleSeconds = 0;
 
   std::string Terrain;  // kLevelBytes cell codes, one per character
   std::string Objects;
@@ -25,8 +43,8 @@ struct Start : InputState {
   std::array<std::string, 101> BestMoves;  // 1..100 used, the record file's lines as read
   std::array<std::string, 41> Passwords;   // 2..40 used
 
-  uint8_t MenuChoice = 0;
-  uint8_t HotButton = 0;
+  uint8_t MenuChoice = 0;  // a menu button's index, or one of the MenuCode values
+  uint8_t HotButton = 0;   // the lit menu button's index, or MenuCode::NoButtonLit
   uint8_t MenuAgain = 0;
   uint8_t PasswordDone = 0;
 

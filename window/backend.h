@@ -7,6 +7,10 @@
 
 #include "window/image.h"
 
+// The main window's client area: the 640 x 480 surface and a black column and row beyond it.
+inline constexpr int kClientWidth = 641;
+inline constexpr int kClientHeight = 481;
+
 enum class WindowId { Main, Help };
 
 struct PlatformEvent {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "window/keys.h"
+
 namespace {
 
 constexpr Rgb kPanel{212, 208, 200};  // the system's face colour
@@ -95,6 +97,11 @@ void TextBox::Backspace() {
   if (!text_.empty()) text_.pop_back();
 }
 
+void TextBox::KeyDown(int key) {
+  if (key == Key::Backspace) Backspace();
+  if (key == Key::Return) Type('\r');
+}
+
 void TextBox::Compose(Image& frame, const Rect& clip) const {
   const Rect b = bounds();
   const Rect area = b.Intersect(clip);
@@ -103,7 +110,7 @@ void TextBox::Compose(Image& frame, const Rect& clip) const {
   const int x = b.x + (b.w - width) / 2;
   const int y = b.y + (b.h - font_.LineHeight()) / 2;
   DrawText(frame, area, font_, x, y, text_, colour_);
-  if (has_focus) Fill(frame, {x + width + 1, y + 4, 2, font_.LineHeight() - 8}, area, colour_);
+  if (focused()) Fill(frame, {x + width + 1, y + 4, 2, font_.LineHeight() - 8}, area, colour_);
 }
 
 OptionButton::OptionButton(std::string name, Rect bounds, const Font& font, std::string caption)
@@ -166,6 +173,16 @@ int Slider::ValueAtX(int window_x) const {
 void Slider::Press(int window_x) {
   if (std::abs(window_x - KnobX()) <= 6) return;
   UserSets(value_ + (window_x > KnobX() ? kPage : -kPage));
+}
+
+void Slider::KeyDown(int key) {
+  if (key == Key::Left || key == Key::Down) UserSets(value_ - 1);
+  if (key == Key::Right || key == Key::Up) UserSets(value_ + 1);
+}
+
+bool Slider::Drag(int window_x) {
+  UserSets(ValueAtX(window_x));
+  return true;
 }
 
 void Slider::Compose(Image& frame, const Rect& clip) const {

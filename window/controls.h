@@ -1,6 +1,7 @@
 #pragma once
 // The controls of a window: what each holds, how it looks, and the handlers the game gives it.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,20 +21,53 @@ class Control {
   bool visible() const { return visible_; }
   bool enabled() const { return enabled_; }
 
+  bool focused() const { return focused_; }
+
   // Draws the control onto the frame being composed, clipped to `clip`.
   virtual void Compose(Image& frame, const Rect& clip) const = 0;
   virtual bool TakesFocus() const { return false; }
 
+  // Input the window routes here: keys while the control has the keyboard, the mouse over it.
+  // Controls that edit or move by themselves (the text box, the slider) answer their own keys;
+  // what a key means to the game is the handlers' business.
+  virtual void KeyDown(int key) {
+    if (on_key_down) on_key_down(key);
+  }
+  virtual void KeyUp(int key) {
+    if (on_key_up) on_key_up(key);
+  }
+  virtual void Char(char ch) { (void)ch; }
+  virtual void MouseDown(int window_x) {
+    (void)window_x;
+    if (on_mouse_down) on_mouse_down();
+  }
+  // The pointer moved while the button that went down on this control is held: whether the
+  // control follows it.
+  virtual bool Drag(int window_x) {
+    (void)window_x;
+    return false;
+  }
+
+  std::function<void(int key)> on_key_down, on_key_up;
+  std::function<void()> on_mouse_down, on_mouse_up;
   std::function<void()> on_click;
   std::function<void()> on_mouse_move;
+  std::function<void()> on_focus;
 
  private:
-  friend class Window;    // showing, hiding and moving go through the window, which repaints
+  friend class Window;    // showing, hiding, moving and focus go through the window
   friend struct FScreen;  // sets what is hidden at load
   std::string name_;
   Rect bounds_;
   bool visible_ = true;
   bool enabled_ = true;
+  bool focused_ = false;
+};
+
+// A periodic timer of the window: the window runs it, its handler says what a tick means.
+struct Timer {
+  int64_t interval_micros;
+  std::function<void()> on_tick;
 };
 
 // A picture area with a stored image that all drawing goes into, and the shown image that the
@@ -49,7 +83,7 @@ class PictureBox : public Control {
   // Where the picture starts inside the box (a frame takes one pixel).
   int inset() const { return framed_ ? 1 : 0; }
 
-  void SetPicture(const Image& picture);     // stored and shown at once, as loading a picture does
+  void SetPicture(const Image& picture);  // stored and shown at once, as loading a picture does
   // Shows the stored picture within `area` (the box's own picture coordinates); returns the
   // band of it that changed, empty when none did.
   Rect CopyStoredToShown(const Rect& area);
@@ -89,9 +123,10 @@ class TextBox : public Control {
   void Backspace();
   void Compose(Image& frame, const Rect& clip) const override;
   bool TakesFocus() const override { return true; }
+  void KeyDown(int key) override;  // Backspace deletes, Return is typed
+  void Char(char ch) override { Type(ch); }
 
   std::function<void(char&)> on_key_press;
-  bool has_focus = false;
 
  private:
   const Font& font_;
@@ -138,9 +173,11 @@ class Slider : public Control {
   void Press(int window_x);
   void Compose(Image& frame, const Rect& clip) const override;
   bool TakesFocus() const override { return true; }
+  void KeyDown(int key) override;  // the arrow keys move the knob by one
+  void MouseDown(int window_x) override { Press(window_x); }
+  bool Drag(int window_x) override;
 
   std::function<void(int)> on_change;
-  std::function<void()> on_focus;
   static constexpr int kPage = 100;
 
  private:

@@ -103,8 +103,8 @@ FScreen::FScreen(const ScreenPictures& pictures, const Fonts& fonts)
   for (auto& o : Option1) stacking.push_back(o.get());
   for (auto& b : Buttons_t) stacking.push_back(b.get());
   for (auto& b : Buttons_f) stacking.push_back(b.get());
-  stacking.push_back(Sprite[1].get());
-  stacking.push_back(Sprite[0].get());
+  stacking.push_back(Sprite[kPlayerBox].get());
+  stacking.push_back(Sprite[kGemBox].get());
   for (Control* c :
        std::initializer_list<Control*>{&LA_Speed, &Label1, &SL_Speed, &Label2, &Picture3, &Picture1,
                                        &Picture2, &LA_Wrong, &CB_Password, &Strich, &TB_Password,

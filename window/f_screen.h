@@ -28,11 +28,15 @@ struct ScreenPictures {
   Image minimize, quit, help;
 };
 
+// The two floating sprite boxes, by their index in Sprite.
+inline constexpr int kGemBox = 0;
+inline constexpr int kPlayerBox = 1;
+
 struct FScreen {
   FScreen(const ScreenPictures& pictures, const Fonts& fonts);
 
   PictureBox Screen;
-  std::array<std::unique_ptr<PictureBox>, 2> Sprite;
+  std::array<std::unique_ptr<PictureBox>, 2> Sprite;  // kGemBox, kPlayerBox
   std::array<std::unique_ptr<OptionButton>, 6> Option1;
   OptionGroup Options;
   std::array<std::unique_ptr<PictureBox>, 4> Buttons_f, Buttons_t, Buttons;
@@ -46,6 +50,8 @@ struct FScreen {
   Slider SL_Speed;
   Label Label2;
   Label levelanzeige, movesanzeige, BMoves;
+  Timer Timer1{1'000'000, nullptr};
+  Timer Timer2{10'000, nullptr};
 
   // Top of the stacking order first. The surface's own children sit directly above it.
   std::vector<Control*> stacking;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "window/input_state.h"
+#include "window/keys.h"
 
 namespace {
 
@@ -60,9 +60,9 @@ bool HelpViewer::HandleEvent(const PlatformEvent& e) {
   if (e.type == T::KeyDown) {
     if (e.key == Key::Down) scroll_by(1);
     if (e.key == Key::Up) scroll_by(-1);
-    if (e.key == 34) scroll_by(kVisibleLines);   // Page Down
-    if (e.key == 33) scroll_by(-kVisibleLines);  // Page Up
-    if (e.key == 8 || e.key == 36) Go(1);        // Backspace, Home
+    if (e.key == Key::PageDown) scroll_by(kVisibleLines);
+    if (e.key == Key::PageUp) scroll_by(-kVisibleLines);
+    if (e.key == Key::Backspace || e.key == Key::Home) Go(1);
     if (e.key >= '1' && e.key <= '9' && topics_.count(e.key - '0')) Go(e.key - '0');
   }
   if (e.type == T::Wheel) scroll_by(-3 * e.y);

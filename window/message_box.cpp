@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
-#include "window/input_state.h"
+#include "window/backend.h"
+#include "window/keys.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ MessageBoxState::MessageBoxState(std::string text, std::string title, MessageIco
   const int w = std::max({widest + 24, 2 * kButtonW + 60, 240});
   const int h = 24 + 20 + std::max(40, static_cast<int>(lines_.size()) * text_font_.LineHeight()) +
                 20 + kButtonH + 16;
-  bounds_ = {(641 - w) / 2, (481 - h) / 2, w, h};
+  bounds_ = {(kClientWidth - w) / 2, (kClientHeight - h) / 2, w, h};
 }
 
 MessageAnswer MessageBoxState::AnswerOf(int button) const {
@@ -71,7 +72,7 @@ void MessageBoxState::Key(int key) {
   if (key == Key::Return || key == ' ') answer_ = AnswerOf(selected_);
   if (key == Key::Escape)
     answer_ = buttons_ == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
-  if (key == Key::Left || key == Key::Right || key == 9)
+  if (key == Key::Left || key == Key::Right || key == Key::Tab)
     selected_ = (selected_ + 1) % ButtonCount();
 }
 

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kFrameWidth = 641, kFrameHeight = 481;
 constexpr int kScreenMargin = 32;  // room left around a scaled-up window
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -104,9 +103,9 @@ void ChangedRows(const Image& before, const Image& after, int& first, int& last)
 
 FrameLayout FrameLayout::ForSurface(int width, int height) {
   FrameLayout l;
-  l.scale = std::max(1, std::min(width / kFrameWidth, height / kFrameHeight));
-  l.x = std::max(0, (width - kFrameWidth * l.scale) / 2);
-  l.y = std::max(0, (height - kFrameHeight * l.scale) / 2);
+  l.scale = std::max(1, std::min(width / kClientWidth, height / kClientHeight));
+  l.x = std::max(0, (width - kClientWidth * l.scale) / 2);
+  l.y = std::max(0, (height - kClientHeight * l.scale) / 2);
   return l;
 }
 
@@ -116,8 +115,8 @@ void FrameLayout::ToLogical(int window_x, int window_y, int& x_out, int& y_out) 
 }
 
 int WindowScaleFor(int usable_width, int usable_height) {
-  return std::max(1, std::min((usable_width - kScreenMargin) / kFrameWidth,
-                              (usable_height - kScreenMargin) / kFrameHeight));
+  return std::max(1, std::min((usable_width - kScreenMargin) / kClientWidth,
+                              (usable_height - kScreenMargin) / kClientHeight));
 }
 
 SdlBackend::SdlBackend(std::filesystem::path assets_dir) : assets_dir_(std::move(assets_dir)) {
@@ -142,7 +141,7 @@ SdlBackend::SdlBackend(std::filesystem::path assets_dir) : assets_dir_(std::move
   window_scale_ = WindowScaleFor(usable.w, usable.h);
 
   window_ = SDL_CreateWindow("Korvalith", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kFrameWidth * window_scale_, kFrameHeight * window_scale_,
+                             kClientWidth * window_scale_, kClientHeight * window_scale_,
                              SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (!window_) {
     const std::string why = SDL_GetError();
@@ -150,7 +149,7 @@ SdlBackend::SdlBackend(std::filesystem::path assets_dir) : assets_dir_(std::move
     throw std::runtime_error("Could not open a window: " + why);
   }
   window_id_ = SDL_GetWindowID(window_);
-  layout_ = FrameLayout::ForSurface(kFrameWidth * window_scale_, kFrameHeight * window_scale_);
+  layout_ = FrameLayout::ForSurface(kClientWidth * window_scale_, kClientHeight * window_scale_);
 }
 
 SdlBackend::~SdlBackend() {

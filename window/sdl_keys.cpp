@@ -2,7 +2,7 @@
 
 #include <SDL_keycode.h>
 
-#include "window/input_state.h"
+#include "window/keys.h"
 
 int GameKeyCode(int32_t sdl_keycode) {
   const SDL_Keycode k = sdl_keycode;

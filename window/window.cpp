@@ -13,9 +13,8 @@ bool IsPictureBox(const Control* c) { return dynamic_cast<const PictureBox*>(c) 
 
 }  // namespace
 
-Window::Window(Backend& backend, InputState& input, std::filesystem::path program_dir)
+Window::Window(Backend& backend, std::filesystem::path program_dir)
     : backend_(backend),
-      input_(input),
       program_dir_(std::move(program_dir)),
       fonts_(std::make_unique<Fonts>()),
       pictures_(program_dir_ / "assets") {}
@@ -28,11 +27,10 @@ void Window::Load() {
   repaints_.clear();
   box_.reset();
   pressed_ = nullptr;
-  on_idle_timeout = nullptr;
   const int64_t now = backend_.NowMicros();
   schedule_ = last_poll_ = now;
-  timer1_due_ = now + kTimer1Micros;
-  timer2_due_ = now + kTimer2Micros;
+  timer1_due_ = now + screen_->Timer1.interval_micros;
+  timer2_due_ = now + screen_->Timer2.interval_micros;
   DamageAll();
   SetFocus(&screen_->Screen);  // the resize that comes with showing the window
 }
@@ -78,49 +76,43 @@ void Window::WaitForInput() {
   PumpEvents();
 }
 
-void Window::WaitTick() {
-  input_.TickCount = 0;
-  while (input_.TickCount != 1) {
-    ApplyRepaints();
-    MaybePresent(backend_.NowMicros());
-    backend_.WaitForEvent(std::min(timer1_due_, timer2_due_));
-    const int64_t now = backend_.NowMicros();
-    schedule_ = std::max(schedule_, now - kPumpMicros);
-    last_poll_ = now - kPollMicros;
-    PumpEvents();
-  }
+void Window::WaitForTimers() {
+  ApplyRepaints();
+  MaybePresent(backend_.NowMicros());
+  backend_.WaitForEvent(std::min(timer1_due_, timer2_due_));
+  const int64_t now = backend_.NowMicros();
+  schedule_ = std::max(schedule_, now - kPumpMicros);
+  last_poll_ = now - kPollMicros;
+  PumpEvents();
 }
+
+namespace {
+
+void Tick(const Timer& timer) {
+  if (timer.on_tick) timer.on_tick();
+}
+
+}  // namespace
 
 void Window::RunTimers(int64_t now) {
   // A late timer fires once, never in a burst.
   if (now >= timer1_due_) {
-    Timer1Tick();
-    timer1_due_ = std::max(timer1_due_ + kTimer1Micros, now + 1);
+    Tick(screen_->Timer1);
+    timer1_due_ = std::max(timer1_due_ + screen_->Timer1.interval_micros, now + 1);
   }
   if (now >= timer2_due_) {
-    Timer2Tick();
-    timer2_due_ = std::max(timer2_due_ + kTimer2Micros, now + 1);
+    Tick(screen_->Timer2);
+    timer2_due_ = std::max(timer2_due_ + screen_->Timer2.interval_micros, now + 1);
   }
 }
 
 // After a blocking wait: the ticks that a spinning loop would have seen, one per interval.
 void Window::ApplyTimer2TicksUpTo(int64_t now) {
-  while (timer2_due_ + kTimer2Micros <= now) {
-    Timer2Tick();
-    timer2_due_ += kTimer2Micros;
+  const int64_t interval = screen_->Timer2.interval_micros;
+  while (timer2_due_ + interval <= now) {
+    Tick(screen_->Timer2);
+    timer2_due_ += interval;
   }
-}
-
-void Window::Timer1Tick() {
-  input_.IdleSeconds = static_cast<int16_t>(input_.IdleSeconds + 1);
-  input_.SecondCount = static_cast<int16_t>(input_.SecondCount + 1);
-  if (input_.IdleSeconds == 6 && on_idle_timeout) on_idle_timeout();
-  if (input_.IdleSeconds == 1000) input_.IdleSeconds = 100;
-}
-
-void Window::Timer2Tick() {
-  input_.TickCount = static_cast<int16_t>(input_.TickCount + 1);
-  if (input_.TickCount >= 100) input_.TickCount = 90;
 }
 
 // ---- Input ----
@@ -149,39 +141,22 @@ void Window::HandleEvent(const PlatformEvent& e) {
     DamageAll();
     return;
   }
+  Control* f = focus();
   switch (e.type) {
-    case T::KeyDown: HandleKeyDown(e.key); break;
+    case T::KeyDown:
     case T::KeyUp:
-      if (focus() == &screen_->Screen && e.key >= 0 && e.key < 256)
-        input_.KeyState[static_cast<size_t>(e.key)] = 0;
-      break;
     case T::Char:
-      if (focus() == &screen_->TB_Password) {
-        screen_->TB_Password.Type(e.ch);
-        DamageAll();
-      }
+      if (!f) return;
+      if (e.type == T::KeyDown) f->KeyDown(e.key);
+      if (e.type == T::KeyUp) f->KeyUp(e.key);
+      if (e.type == T::Char) f->Char(e.ch);
+      // Picture boxes show only what is drawn into them; the other controls draw their state.
+      if (!IsPictureBox(f)) Damage(f->bounds());
       break;
     case T::MouseDown:
     case T::MouseUp:
     case T::MouseMove: HandleMainMouse(e); break;
     default: break;
-  }
-}
-
-void Window::HandleKeyDown(int key) {
-  Control* f = focus();
-  if (f == &screen_->Screen) {
-    if (key >= 0 && key < 256) input_.KeyState[static_cast<size_t>(key)] = 1;
-  } else if (f == &screen_->TB_Password) {
-    if (key == 8) screen_->TB_Password.Backspace();
-    if (key == Key::Return) screen_->TB_Password.Type('\r');
-    DamageAll();
-  } else if (f == &screen_->SL_Speed) {
-    if (key == Key::Left || key == Key::Down)
-      screen_->SL_Speed.UserSets(screen_->SL_Speed.value() - 1);
-    if (key == Key::Right || key == Key::Up)
-      screen_->SL_Speed.UserSets(screen_->SL_Speed.value() + 1);
-    DamageAll();
   }
 }
 
@@ -198,8 +173,7 @@ void Window::HandleMainMouse(const PlatformEvent& e) {
   Control* under = ControlAt(e.x, e.y);
   if (under && !under->enabled()) under = &screen_->Screen;
   if (e.type == T::MouseMove) {
-    if (pressed_ == &screen_->SL_Speed) {
-      screen_->SL_Speed.UserSets(screen_->SL_Speed.ValueAtX(e.x));
+    if (pressed_ && pressed_->Drag(e.x)) {
       DamageAll();
     } else if (under && under->on_mouse_move) {
       under->on_mouse_move();
@@ -210,14 +184,13 @@ void Window::HandleMainMouse(const PlatformEvent& e) {
     pressed_ = under;
     if (!under) return;
     if (under->TakesFocus()) SetFocus(under);
-    if (under == &screen_->Screen) input_.ClickFlag = 1;
-    if (under == &screen_->SL_Speed) screen_->SL_Speed.Press(e.x);
+    under->MouseDown(e.x);
     DamageAll();
     return;
   }
-  // Mouse up: a click when it comes up on the control it went down on.
+  // Mouse up goes to the control the button went down on; a click when it comes up there.
   Control* pressed = std::exchange(pressed_, nullptr);
-  if (pressed == &screen_->Screen) input_.ClickFlag = 0;
+  if (pressed && pressed->on_mouse_up) pressed->on_mouse_up();
   if (pressed && pressed == under && pressed->on_click) pressed->on_click();
   DamageAll();
 }
@@ -291,10 +264,11 @@ void Window::SetText(TextBox& box, const std::string& text) {
 
 void Window::SetFocus(Control* c) {
   if (screen_->focus == c) return;
+  if (screen_->focus) screen_->focus->focused_ = false;
   screen_->focus = c;
-  screen_->TB_Password.has_focus = c == &screen_->TB_Password;
-  if (c == &screen_->SL_Speed && screen_->SL_Speed.on_focus) screen_->SL_Speed.on_focus();
+  if (c) c->focused_ = true;
   DamageAll();
+  if (c && c->on_focus) c->on_focus();
 }
 
 std::string Window::FocusedName() const { return focus() ? focus()->name() : std::string(); }
@@ -338,12 +312,14 @@ Rect Window::OnWindow(const PictureBox& box, const Rect& area) {
   return {b.x + box.inset() + area.x, b.y + box.inset() + area.y, area.w, area.h};
 }
 
-void Window::Damage(const Rect& area) { damage_ = damage_.Union(area.Intersect({0, 0, 641, 481})); }
+void Window::Damage(const Rect& area) {
+  damage_ = damage_.Union(area.Intersect({0, 0, kClientWidth, kClientHeight}));
+}
 
-void Window::DamageAll() { damage_ = {0, 0, 641, 481}; }
+void Window::DamageAll() { damage_ = {0, 0, kClientWidth, kClientHeight}; }
 
 Image Window::ComposeFrame() const {
-  Image frame(641, 481);
+  Image frame(kClientWidth, kClientHeight);
   ComposeInto(frame, frame.bounds());
   return frame;
 }
@@ -351,14 +327,15 @@ Image Window::ComposeFrame() const {
 void Window::ComposeInto(Image& frame, const Rect& area) const {
   // The surface is opaque and covers all but the window's last column and row, which stay
   // black: only `area` is drawn again, over what the frame held.
-  if (!screen_->Screen.visible()) FillCorners(frame, area.x, area.y, area.x + area.w - 1, area.y + area.h - 1, {});
+  if (!screen_->Screen.visible())
+    FillCorners(frame, area.x, area.y, area.x + area.w - 1, area.y + area.h - 1, {});
   const Rect window = frame.bounds().Intersect(area);
   const Rect surface = screen_->Screen.bounds().Intersect(area);
   // Bottom to top: the surface, its own children (clipped to it), then the window's.
   bool on_surface = true;
   for (auto it = screen_->stacking.rbegin(); it != screen_->stacking.rend(); ++it) {
     const Control* c = *it;
-    if (c == screen_->Sprite[0].get()) on_surface = false;
+    if (c == screen_->Sprite[kGemBox].get()) on_surface = false;
     if (c->visible()) c->Compose(frame, on_surface ? surface : window);
   }
   if (box_) box_->Compose(frame);

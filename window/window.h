@@ -12,7 +12,7 @@
 #include "window/backend.h"
 #include "window/f_screen.h"
 #include "window/help_viewer.h"
-#include "window/input_state.h"
+#include "window/keys.h"
 #include "window/message_box.h"
 
 // Thrown to leave the running game when the window is unloaded and shown again; the
@@ -22,12 +22,10 @@ struct ReloadWindow {};
 struct EndProgram {};
 
 inline constexpr int64_t kPumpMicros = 100;  // PumpEvents calls are paced at 10,000 a second
-inline constexpr int64_t kTimer1Micros = 1'000'000;
-inline constexpr int64_t kTimer2Micros = 10'000;
 
 class Window {
  public:
-  Window(Backend& backend, InputState& input, std::filesystem::path program_dir);
+  Window(Backend& backend, std::filesystem::path program_dir);
   ~Window();
 
   // Loads the controls in their initial state and starts the timers; again after an unload.
@@ -39,10 +37,11 @@ class Window {
   Backend& backend() { return backend_; }
 
   // The pump. PumpEvents handles what is pending and returns; WaitForInput first blocks until
-  // there is input or a timer is due, for loops that only handlers can end.
+  // there is input or a timer is due, for loops that only handlers can end. WaitForTimers
+  // blocks at most until either timer is next due, for loops that wait for a tick.
   void PumpEvents();
   void WaitForInput();
-  void WaitTick();
+  void WaitForTimers();
 
   // Controls.
   void SetVisible(Control& c, bool visible);
@@ -77,21 +76,15 @@ class Window {
   [[noreturn]] void UnloadAndShowAgain();
   [[noreturn]] void End();
 
-  // Timer1's rule reaches six idle seconds: the speed controls go.
-  std::function<void()> on_idle_timeout;
-
-  Image ComposeFrame() const;  // what the window shows now
-  void ComposeInto(Image& frame, const Rect& area) const;  // `area` of it into a 641 x 481 image
+  Image ComposeFrame() const;                              // what the window shows now
+  void ComposeInto(Image& frame, const Rect& area) const;  // `area` of it into a client-sized image
   int64_t pump_count() const { return pump_count_; }
   int64_t present_count() const { return present_count_; }
 
  private:
   void HandleEvent(const PlatformEvent& e);
   void HandleMainMouse(const PlatformEvent& e);
-  void HandleKeyDown(int key);
   void RunTimers(int64_t now);
-  void Timer1Tick();
-  void Timer2Tick();
   void ApplyTimer2TicksUpTo(int64_t now);
   void ApplyRepaints();
   void MaybePresent(int64_t now);
@@ -101,7 +94,6 @@ class Window {
   void ShowHelpPage();
 
   Backend& backend_;
-  InputState& input_;
   std::filesystem::path program_dir_;
   std::unique_ptr<Fonts> fonts_;
   ScreenPictures pictures_;
@@ -118,7 +110,7 @@ class Window {
   void Damage(const Rect& area);
   void DamageAll();
   static Rect OnWindow(const PictureBox& box, const Rect& area);  // box picture to window
-  Rect damage_{0, 0, 641, 481};
-  Image frame_{641, 481};  // reused for every present
+  Rect damage_{0, 0, kClientWidth, kClientHeight};
+  Image frame_{kClientWidth, kClientHeight};  // reused for every present
   int64_t pump_count_ = 0, present_count_ = 0;
 };

@@ -8,7 +8,7 @@
 #include "window/window.h"
 
 struct RealWindow {
-  RealWindow() : backend(dir / "assets"), window(backend, input, dir) {
+  RealWindow() : backend(dir / "assets"), window(backend, dir) {
     window.Load();
     backend.ShowWindow(backend.ScreenWidth() == 640);
     while (window.present_count() == 0) window.PumpEvents();
@@ -16,6 +16,5 @@ struct RealWindow {
 
   std::filesystem::path dir = KORVALITH_GAME_DIR;
   SdlBackend backend;
-  InputState input;
   Window window;
 };

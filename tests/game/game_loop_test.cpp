@@ -61,7 +61,7 @@ TEST(GameLoopTest, ANewRecordIsShownAndSavedAnEqualCountIsNot) {
 
   // Back to the title and the same level again in as many moves: no record screen.
   h.Press(Key::F12);
-  h.RunUntil([&] { return h.s().MenuChoice == 10; });
+  h.RunUntil([&] { return h.s().MenuChoice == MenuCode::BackFromGame; });
   StartOn(h);
   ASSERT_EQ(h.s().Level, 1);
   const std::string file = h.dir().Read("bestmoves");
@@ -85,10 +85,14 @@ TEST(GameLoopTest, F12ReturnsToTheStartAThousandTimesWithoutNesting) {
   for (int i = 0; i < 1000; ++i) {
     h.Press(Key::F12);
     ASSERT_TRUE(h.RunUntil(
-        [&] { return h.s().MenuChoice == 10 && h.w().screen().movesanzeige.visible(); }, 5000))
+        [&] {
+          return h.s().MenuChoice == MenuCode::BackFromGame &&
+                 h.w().screen().movesanzeige.visible();
+        },
+        5000))
         << "round " << i;
     ASSERT_EQ(&h.lv(), first) << "round " << i;
-    h.s().MenuChoice = 0;
+    h.s().MenuChoice = MenuCode::StartGame;
     StartOn(h);
   }
   EXPECT_EQ(h.s().Level, 1) << "the game starts again at the first level";

@@ -85,8 +85,9 @@ TEST(LevelDrawingTest, CompletionLeavesEveryTargetEmptyAndTheBoxesOutOfView) {
   EXPECT_EQ(f.s.Objects[CellIndex(96, 64) - 1], Cell::Gem) << "the layers keep their gems";
   for (auto& box : f.w.screen().Sprite) EXPECT_LT(box->bounds().x + 32, 0);
   const int64_t took = f.backend.NowMicros() - before;
-  EXPECT_GT(took, 15 * kTimer2Micros) << "sixteen tick waits";
-  EXPECT_LE(took, 17 * kTimer2Micros);
+  const int64_t tick = f.w.screen().Timer2.interval_micros;
+  EXPECT_GT(took, 15 * tick) << "sixteen tick waits";
+  EXPECT_LE(took, 17 * tick);
 }
 
 }  // namespace

@@ -4,20 +4,22 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/playfield.h"
 #include "graphics/tiles.h"
+#include "screens/handlers.h"
 #include "screens/password_entry.h"
 #include "screens/screens.h"
 #include "tests/screens/screen_helpers.h"
 
 namespace {
 
-constexpr int kFinaleTile = 62;
-constexpr int kGem = 45;
-
 // Banner on a window of its own: no game around it, the virtual clock moves only in its waits.
 class BannerTest : public testing::Test {
  protected:
-  BannerTest() : w(backend, s, KORVALITH_GAME_DIR), g{s, w, {}} { w.Load(); }
+  BannerTest() : w(backend, KORVALITH_GAME_DIR), g{s, w, {}} {
+    w.Load();
+    ConnectHandlers(g);
+  }
 
   const Image& stored() { return w.screen().Screen.stored(); }
 
@@ -25,11 +27,11 @@ class BannerTest : public testing::Test {
   // stands on the wiped row: red tiles on the playfield, the frame beside it.
   std::vector<int> GemsIn(int row) {
     Image wiped = Cut(GamePicture("frame.png"), 0, 32 * row, 640, 32);
-    for (int x = 32; x < 608; x += 32) MaskedBlit(w, wiped, x, 0, kFinaleTile);
+    for (int x = 32; x < 608; x += 32) MaskedBlit(w, wiped, x, 0, Sprite::FinaleTile);
     std::vector<int> found;
     for (int x = 0; x + 32 <= 640; x += 16) {
       Image gem = Cut(wiped, x, 0);
-      MaskedBlit(w, gem, 0, 0, kGem);
+      MaskedBlit(w, gem, 0, 0, Sprite::GemTile);
       if (Cut(stored(), x, 32 * row) == gem) found.push_back(x);
     }
     return found;
@@ -102,14 +104,14 @@ TEST_F(BannerTest, TheTextShowsThroughTheLastThreeFramesOnly) {
 }
 
 TEST_F(BannerTest, AnEmptyTextLeavesTheInnerCellsPlain) {
-  const Image red = SpriteCell(kFinaleTile);
+  const Image red = SpriteCell(Sprite::FinaleTile);
   Banner(g, "", 3);
   EXPECT_EQ(Cut(stored(), 288, 96), red);
   EXPECT_EQ(Cut(stored(), 320, 96), red);
 }
 
 TEST_F(BannerTest, ABannerWipesItsWholeRowFirst) {
-  const Image red = SpriteCell(kFinaleTile);
+  const Image red = SpriteCell(Sprite::FinaleTile);
   Banner(g, "Congratulations, you did it", 3);
   ASSERT_EQ(GemsIn(3), (std::vector<int>{48, 560}));
   Banner(g, "", 3);
@@ -122,7 +124,7 @@ TEST_F(BannerTest, ABannerWipesItsWholeRowFirst) {
 }
 
 bool FinaleTiled(Harness& h) {
-  static const Image red = SpriteCell(kFinaleTile);
+  static const Image red = SpriteCell(Sprite::FinaleTile);
   const Image& shown = h.w().screen().Screen.stored();
   for (int y = 32; y < 416; y += 32)
     for (int x = 32; x < 608; x += 32)
@@ -149,7 +151,7 @@ TEST(FinaleTest, TilesThePlayfieldAndKeepsBannersToTheirRows) {
   for (auto& sprite : f.Sprite) EXPECT_GE(sprite->bounds().y, 480);
 
   h.RunFor(20'000);  // more than a whole cycle of sixteen banners
-  const Image red = SpriteCell(kFinaleTile);
+  const Image red = SpriteCell(Sprite::FinaleTile);
   for (int row = 1; row <= 12; ++row) {
     if (row == 3 || row == 5 || row == 7 || row == 9) continue;
     for (int x = 32; x < 608; x += 32)

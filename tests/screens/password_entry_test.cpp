@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kBackFromGame = 10;
-
 // The floor tile level p has when every level is played from the first.
 int PlayedThroughFloorTile(int p) {
   int tile = 2;
@@ -128,7 +126,7 @@ TEST_P(WrongPasswordTest, SaysSoForTwoToThreeSecondsThenShowsTheTitle) {
   h.SaveShot(std::string("password-wrong-") + GetParam().name);
   RunExactly(h, 1'000);
   EXPECT_TRUE(TitleShown(h));
-  EXPECT_EQ(h.s().MenuChoice, kBackFromGame);
+  EXPECT_EQ(h.s().MenuChoice, MenuCode::BackFromGame);
   EXPECT_EQ(h.s().ClickFlag, 0);
   EXPECT_EQ(h.s().Level, 0);
   FScreen& f = h.w().screen();

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int kHelpShown = 99;
-constexpr int kBackFromGame = 10;
-
 // How the menu was reached before the press on the surface.
 struct MenuVisit {
   const char* name;
@@ -25,13 +22,14 @@ void AfterF12(Harness& h) {
   h.Click(*h.w().screen().Buttons[0]);
   ASSERT_TRUE(Playing(h, 1));
   h.Press(Key::F12);
-  ASSERT_TRUE(h.RunUntil([&] { return h.s().MenuChoice == kBackFromGame && TitleShown(h); }));
+  ASSERT_TRUE(
+      h.RunUntil([&] { return h.s().MenuChoice == MenuCode::BackFromGame && TitleShown(h); }));
   h.RunFor(50);
 }
 
 void AfterHelp(Harness& h) {
   h.Click(*h.w().screen().Buttons[2]);
-  ASSERT_TRUE(h.RunUntil([&] { return h.s().MenuChoice == kHelpShown; }, 1'000));
+  ASSERT_TRUE(h.RunUntil([&] { return h.s().MenuChoice == MenuCode::HelpShown; }, 1'000));
   h.RunFor(50);
 }
 
@@ -46,8 +44,8 @@ void AfterQuitAnsweredNo(Harness& h) {
 
 void AfterWrongPassword(Harness& h) {
   EnterPassword(h, "NOTAWORD");
-  ASSERT_TRUE(
-      h.RunUntil([&] { return h.s().MenuChoice == kBackFromGame && TitleShown(h); }, 5'000));
+  ASSERT_TRUE(h.RunUntil(
+      [&] { return h.s().MenuChoice == MenuCode::BackFromGame && TitleShown(h); }, 5'000));
   h.RunFor(50);
 }
 
@@ -79,10 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
     Visits, MenuPressTest,
     testing::Values(MenuVisit{"FirstStart", Nothing, 0, 50, true},
                     MenuVisit{"FirstStartQuickPress", Nothing, 0, 0, false},
-                    MenuVisit{"AfterF12", AfterF12, kBackFromGame, 50, true},
-                    MenuVisit{"AfterHelp", AfterHelp, kHelpShown, 50, false},
+                    MenuVisit{"AfterF12", AfterF12, MenuCode::BackFromGame, 50, true},
+                    MenuVisit{"AfterHelp", AfterHelp, MenuCode::HelpShown, 50, false},
                     MenuVisit{"AfterQuitAnsweredNo", AfterQuitAnsweredNo, 0, 50, true},
-                    MenuVisit{"AfterWrongPassword", AfterWrongPassword, kBackFromGame, 50, true}),
+                    MenuVisit{"AfterWrongPassword", AfterWrongPassword, MenuCode::BackFromGame, 50,
+                              true}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(TitleMenuTest, StartGameBeginsAtLevelOne) {
@@ -105,7 +104,7 @@ TEST(TitleMenuTest, ShowHelpOpensTheContentsAndStaysInTheMenu) {
   EXPECT_TRUE(h.backend().help_shown);
   EXPECT_TRUE(h.w().help().open());
   EXPECT_EQ(h.w().help().topic(), 1) << "the contents";
-  EXPECT_EQ(h.s().MenuChoice, kHelpShown);
+  EXPECT_EQ(h.s().MenuChoice, MenuCode::HelpShown);
   EXPECT_TRUE(TitleShown(h));
   EXPECT_EQ(h.w().FocusedName(), "Screen");  // the focus comes back from the clicked button
 
@@ -182,7 +181,7 @@ TEST(TitleMenuTest, TheHighlightFollowsThePointerOverTheButtonsOnly) {
   auto lit = [&](size_t k) { return f.Buttons[k]->shown() == f.Buttons_t[k]->shown(); };
   auto normal = [&](size_t k) { return f.Buttons[k]->shown() == f.Buttons_f[k]->shown(); };
   ASSERT_NE(f.Buttons_t[1]->shown(), f.Buttons_f[1]->shown());
-  EXPECT_EQ(h.s().HotButton, 10);
+  EXPECT_EQ(h.s().HotButton, MenuCode::NoButtonLit);
 
   h.MouseMove(300, 300);  // ENTER PASSWORD
   h.RunFor(50);

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "screens/main_window.h"
 #include "tests/smoke/virtual_display.h"
 #include "tests/support/temp_dir.h"
 #include "window/forwarding_backend.h"
@@ -45,8 +46,10 @@ class RealWindow : public testing::Test {
     display_.emplace(screen_width_, screen_height_);
     backend_.emplace(game_ / "assets");
     logged_.emplace(*backend_);
-    window_.emplace(*logged_, input_, game_);
+    window_.emplace(*logged_, game_);
     window_->Load();
+    play_.emplace(Game{input_, *window_, {}});
+    ConnectMainWindowHandlers(*play_);
     logged_->ShowWindow(logged_->ScreenWidth() == 640);
     ASSERT_TRUE(PumpUntil([&] { return window_->present_count() > 0; }));
     scale_ = backend_->scale();
@@ -146,8 +149,9 @@ class RealWindow : public testing::Test {
   std::optional<VirtualDisplay> display_;
   std::optional<SdlBackend> backend_;
   std::optional<Logged> logged_;
-  InputState input_;
+  Start input_;
   std::optional<Window> window_;
+  std::optional<Game> play_;  // the game's handlers on the window
   int scale_ = 1, left_ = 0, top_ = 0;
 };
 

@@ -1,9 +1,11 @@
 #pragma once
 // A game on the headless backend without the program around it, for testing drawing routines
-// one call at a time. The layers start as an open floor; place what a test needs.
+// one call at a time, with the game's handlers on the window. The layers start as an open
+// floor; place what a test needs.
 
 #include "core/game.h"
 #include "core/playfield.h"
+#include "screens/handlers.h"
 #include "window/headless_backend.h"
 
 struct WindowFixture {
@@ -15,6 +17,7 @@ struct WindowFixture {
     s.StepPixels = 1;
     s.StepDelay = 0;
     w.Load();
+    ConnectHandlers(g);
   }
   void Put(int x, int y, int terrain, int object) {
     s.Terrain[static_cast<size_t>(CellIndex(x, y) - 1)] = static_cast<char>(terrain);
@@ -23,6 +26,6 @@ struct WindowFixture {
 
   Start s;
   HeadlessBackend backend;
-  Window w{backend, s, KORVALITH_GAME_DIR};
+  Window w{backend, KORVALITH_GAME_DIR};
   Game g{s, w, {}};
 };

@@ -18,9 +18,8 @@ class WaitPresent : public testing::Test {
     backend.Schedule(micros, move);
   }
 
-  InputState input;
   HeadlessBackend backend;
-  Window w{backend, input, KORVALITH_GAME_DIR};
+  Window w{backend, KORVALITH_GAME_DIR};
 };
 
 TEST_F(WaitPresent, AChangeRightAfterAWakeIsShownAtTheNextRefreshNotAtTheNextSecond) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "window/headless_backend.h"
 
 namespace {
@@ -17,9 +20,8 @@ class WindowTest : public testing::Test {
     while (backend.NowMicros() < end) w.PumpEvents();
   }
 
-  InputState input;
   HeadlessBackend backend;
-  Window w{backend, input, KORVALITH_GAME_DIR};
+  Window w{backend, KORVALITH_GAME_DIR};
   FScreen& f() { return w.screen(); }
 };
 
@@ -36,7 +38,7 @@ TEST_F(WindowTest, RasterDrawingShowsOnlyAfterARefresh) {
 
 TEST_F(WindowTest, ABoxMovingAwayUncoversTheStoredPicture) {
   PictureBox& screen = f().Screen;
-  PictureBox& box = *f().Sprite[1];
+  PictureBox& box = *f().Sprite[kPlayerBox];
   w.SetLeft(box, 100);
   w.SetTop(box, 100);
   // Drawn beneath the box and elsewhere, neither refreshed.
@@ -72,97 +74,102 @@ TEST_F(WindowTest, FilledBoxesAndPrintedTextShowAtTheNextPump) {
   EXPECT_EQ(w.TextWidth(""), 0);
 }
 
-TEST_F(WindowTest, Timer1HidesTheSpeedControlsOnTheSixthTickAfterAReset) {
-  int fired_at_ms = -1;
-  w.on_idle_timeout = [&] { fired_at_ms = static_cast<int>(backend.NowMicros() / 1000); };
-  PumpFor(2500);
-  input.IdleSeconds = 0;
-  const int reset_ms = static_cast<int>(backend.NowMicros() / 1000);
-  PumpFor(7000);
-  ASSERT_GE(fired_at_ms, 0);
-  EXPECT_GT(fired_at_ms - reset_ms, 5000);
-  EXPECT_LE(fired_at_ms - reset_ms, 6000);
-
-  fired_at_ms = -1;
-  input.IdleSeconds = 899;
-  PumpFor(102'000);
-  EXPECT_EQ(fired_at_ms, -1) << "from 899 the counter wraps to 100 without passing 6";
-  EXPECT_GE(input.IdleSeconds, 100);
-  EXPECT_LT(input.IdleSeconds, 1000);
-}
-
-TEST_F(WindowTest, Timer2CyclesAndWaitTickWaitsForTheNextTick) {
+TEST_F(WindowTest, TimersTickAtTheirIntervalsAndALateTickComesOnce) {
+  int ticks1 = 0, ticks2 = 0;
+  f().Timer1.on_tick = [&] { ++ticks1; };
+  f().Timer2.on_tick = [&] { ++ticks2; };
   PumpFor(1500);
-  EXPECT_GE(input.TickCount, 90);
-  EXPECT_LE(input.TickCount, 99);
-  input.TickCount = 1;
-  const int64_t before = backend.NowMicros();
-  w.WaitTick();
-  EXPECT_EQ(input.TickCount, 1);
-  EXPECT_GT(backend.NowMicros(), before);
-  EXPECT_LE(backend.NowMicros() - before, kTimer2Micros + kPumpMicros);
+  EXPECT_EQ(ticks1, 1);
+  EXPECT_EQ(ticks2, 150);
+
+  // A pump that comes 50 ms late sees one tick of Timer2, not five.
+  backend.SleepUntil(backend.NowMicros() + 50'000);
+  ticks2 = 0;
+  w.PumpEvents();
+  EXPECT_EQ(ticks2, 1);
 }
 
-TEST_F(WindowTest, KeysReachKeyStateOnlyThroughTheFocusedSurface) {
-  using T = PlatformEvent::Type;
-  At(1, MakeEvent(T::KeyDown, Key::Down));
-  At(2, MakeEvent(T::KeyDown, Key::Down));  // auto-repeat
-  At(3, MakeEvent(T::KeyDown, 300));
-  PumpFor(5);
-  EXPECT_EQ(input.KeyState[Key::Down], 1);
-  At(1, MakeEvent(T::KeyUp, Key::Down));
-  PumpFor(5);
-  EXPECT_EQ(input.KeyState[Key::Down], 0);
+TEST_F(WindowTest, WaitForTimersReturnsByTheNextTick) {
+  int ticks2 = 0;
+  f().Timer2.on_tick = [&] { ++ticks2; };
+  PumpFor(3);
+  const int64_t before = backend.NowMicros();
+  while (ticks2 == 0) w.WaitForTimers();
+  EXPECT_EQ(ticks2, 1);
+  EXPECT_LE(backend.NowMicros() - before, f().Timer2.interval_micros + kPumpMicros);
+}
 
-  At(1, MakeEvent(T::KeyDown, Key::Left));
+TEST_F(WindowTest, KeysGoToTheControlWithTheFocus) {
+  using T = PlatformEvent::Type;
+  std::vector<std::string> seen;
+  f().Screen.on_key_down = [&](int key) { seen.push_back("down " + std::to_string(key)); };
+  f().Screen.on_key_up = [&](int key) { seen.push_back("up " + std::to_string(key)); };
+  At(1, MakeEvent(T::KeyDown, Key::Down));
+  At(2, MakeEvent(T::KeyUp, Key::Down));
   PumpFor(5);
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 40", "up 40"}));
+
+  // The text box edits by itself; the surface hears nothing meanwhile.
   w.SetFocus(&f().TB_Password);
-  At(1, MakeEvent(T::KeyUp, Key::Left));
+  w.SetText(f().TB_Password, "AB");
+  PlatformEvent c = MakeEvent(T::Char);
+  c.ch = 'C';
+  At(1, c);
+  At(2, MakeEvent(T::KeyDown, Key::Backspace));
+  At(3, MakeEvent(T::KeyDown, Key::Backspace));
+  At(4, MakeEvent(T::KeyUp, Key::Left));
+  PumpFor(6);
+  EXPECT_EQ(f().TB_Password.text(), "A");
+  EXPECT_EQ(seen.size(), 2u);
+
+  // The slider moves its knob with the arrow keys.
+  w.SetFocus(&f().SL_Speed);
+  f().SL_Speed.set_value(10);
+  At(1, MakeEvent(T::KeyDown, Key::Right));
+  At(2, MakeEvent(T::KeyDown, Key::Up));
+  At(3, MakeEvent(T::KeyDown, Key::Left));
   PumpFor(5);
-  EXPECT_EQ(input.KeyState[Key::Left], 1)
-      << "a release while another control has the focus is lost";
-  EXPECT_EQ(w.FocusedName(), "TB_Password");
+  EXPECT_EQ(f().SL_Speed.value(), 11);
 
   At(1, MakeEvent(T::Resized));
   PumpFor(5);
   EXPECT_EQ(w.FocusedName(), "Screen") << "a resize gives the surface the focus";
 }
 
-TEST_F(WindowTest, ClickFlagFollowsTheMouseOnTheSurfaceOnly) {
+TEST_F(WindowTest, MouseButtonsGoToTheControlUnderThePointer) {
   using T = PlatformEvent::Type;
-  At(1, MakeEvent(T::MouseDown, 0, 50, 50));
-  PumpFor(3);
-  EXPECT_EQ(input.ClickFlag, 1);
-  At(1, MakeEvent(T::MouseUp, 0, 50, 50));
-  PumpFor(3);
-  EXPECT_EQ(input.ClickFlag, 0);
-
-  // Both within one pump: never seen.
-  backend.Schedule(backend.NowMicros() + 1500, MakeEvent(T::MouseDown, 0, 50, 50));
-  backend.Schedule(backend.NowMicros() + 1500, MakeEvent(T::MouseUp, 0, 50, 50));
-  int seen = 0;
-  for (int i = 0; i < 40; ++i) {
-    w.PumpEvents();
-    seen += input.ClickFlag;
-  }
-  EXPECT_EQ(seen, 0);
-
-  int clicks = 0;
+  int downs = 0, ups = 0, clicks = 0;
+  f().Screen.on_mouse_down = [&] { ++downs; };
+  f().Screen.on_mouse_up = [&] { ++ups; };
   f().Buttons[0]->on_click = [&] { ++clicks; };
+  At(1, MakeEvent(T::MouseDown, 0, 50, 50));
+  At(2, MakeEvent(T::MouseUp, 0, 220, 280));  // released over a button: still the surface's
+  PumpFor(4);
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(ups, 1);
+  EXPECT_EQ(clicks, 0);
+
   At(1, MakeEvent(T::MouseDown, 0, 220, 280));
   At(2, MakeEvent(T::MouseUp, 0, 220, 280));
   PumpFor(4);
   EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(input.ClickFlag, 0) << "a press on a control over the surface leaves ClickFlag alone";
+  EXPECT_EQ(downs, 1) << "a press on a control over the surface is not the surface's";
+
+  w.Show(f().SL_Speed);
+  f().SL_Speed.set_value(0);
+  const Rect slider = f().SL_Speed.bounds();
+  At(1, MakeEvent(T::MouseDown, 0, slider.x + 12, slider.y + 10));
+  At(2, MakeEvent(T::MouseMove, 0, slider.x + slider.w - 12, slider.y + 10));
+  PumpFor(4);
+  EXPECT_EQ(f().SL_Speed.value(), 2000) << "the pressed slider follows the pointer";
 }
 
-TEST_F(WindowTest, LoadingAgainRestoresEveryControlButNotTheSharedState) {
+TEST_F(WindowTest, LoadingAgainRestoresEveryControlAndDropsItsHandlers) {
   w.Hide(*f().Buttons[2]);
   w.Show(f().LA_Wrong);
   w.SetCaption(f().levelanzeige, " 7");
   f().SL_Speed.set_value(300);
-  input.KeyState[Key::Down] = 1;
-  input.SecondCount = 12;
+  f().Timer1.on_tick = [] {};
   w.Load();
   EXPECT_TRUE(f().Buttons[2]->visible());
   EXPECT_FALSE(f().LA_Wrong.visible());
@@ -170,8 +177,7 @@ TEST_F(WindowTest, LoadingAgainRestoresEveryControlButNotTheSharedState) {
   EXPECT_EQ(f().SL_Speed.value(), 0);
   EXPECT_EQ(f().Options.selected(), -1);
   EXPECT_EQ(w.FocusedName(), "Screen");
-  EXPECT_EQ(input.KeyState[Key::Down], 1);
-  EXPECT_EQ(input.SecondCount, 12);
+  EXPECT_FALSE(f().Timer1.on_tick);
 }
 
 TEST_F(WindowTest, MessageBoxAnswers) {
@@ -191,6 +197,8 @@ TEST_F(WindowTest, MessageBoxAnswers) {
       {"Return answers OK", MessageButtons::Ok, {Key::Return}, MessageAnswer::Ok},
       {"Escape answers OK", MessageButtons::Ok, {Key::Escape}, MessageAnswer::Ok},
   };
+  int surface_keys = 0;
+  f().Screen.on_key_down = [&](int) { ++surface_keys; };
   for (const auto& c : cases) {
     int t = 5;
     for (int key : c.keys) At(t++, MakeEvent(T::KeyDown, key));
@@ -198,7 +206,7 @@ TEST_F(WindowTest, MessageBoxAnswers) {
                            c.buttons),
               c.answer)
         << c.name;
-    EXPECT_EQ(input.KeyState[Key::Return], 0) << "the box takes the keys, not the surface";
+    EXPECT_EQ(surface_keys, 0) << "the box takes the keys, not the surface";
   }
 }
 

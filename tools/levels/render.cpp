@@ -13,7 +13,7 @@ Image RenderLevel(const std::string& bytes, int floor_tile,
                   const std::filesystem::path& program_dir) {
   Start s;
   HeadlessBackend backend;
-  Window w(backend, s, program_dir);
+  Window w(backend, program_dir);
   w.Load();
   Game g{s, w, {}};
   for (auto& button : w.screen().Buttons) w.Hide(*button);  // as when the title menu is left
@@ -29,6 +29,6 @@ Image RenderLevel(const std::string& bytes, int floor_tile,
 int FloorTileForFile(const std::filesystem::path& file) {
   std::smatch m;
   const std::string name = file.filename().string();
-  if (!std::regex_match(name, m, std::regex(R"(level(\d+))"))) return 3;
-  return 3 + (std::stoi(m[1]) - 1) % 3;
+  if (!std::regex_match(name, m, std::regex(R"(level(\d+))"))) return FloorTileOfLevel(1);
+  return FloorTileOfLevel(std::stoi(m[1]));
 }

@@ -1,0 +1,42 @@
+#include "screens/main_window.h"
+
+#include "screens/screens.h"
+
+namespace {
+
+constexpr int16_t kIdleTimeout = 6;  // seconds without using the speed controls until they go
+
+}  // namespace
+
+void Screen_KeyDown(Game& g, int key) {
+  if (key >= 0 && key < Key::kCount) g.s.KeyState[static_cast<size_t>(key)] = 1;
+}
+
+void Screen_KeyUp(Game& g, int key) {
+  if (key >= 0 && key < Key::kCount) g.s.KeyState[static_cast<size_t>(key)] = 0;
+}
+
+void Timer1_Timer(Game& g) {
+  Start& s = g.s;
+  s.IdleSeconds = static_cast<int16_t>(s.IdleSeconds + 1);
+  s.SecondCount = static_cast<int16_t>(s.SecondCount + 1);
+  if (s.IdleSeconds == kIdleTimeout) HideSpeedControls(g);
+  // Cycling through 100..999 never meets the timeout again until the next reset.
+  if (s.IdleSeconds == 1000) s.IdleSeconds = 100;
+}
+
+void Timer2_Timer(Game& g) {
+  Start& s = g.s;
+  s.TickCount = static_cast<int16_t>(s.TickCount + 1);
+  if (s.TickCount >= 100) s.TickCount = 90;
+}
+
+void ConnectMainWindowHandlers(Game& g) {
+  FScreen& f = g.w.screen();
+  f.Screen.on_key_down = [&g](int key) { Screen_KeyDown(g, key); };
+  f.Screen.on_key_up = [&g](int key) { Screen_KeyUp(g, key); };
+  f.Screen.on_mouse_down = [&g] { g.s.ClickFlag = 1; };
+  f.Screen.on_mouse_up = [&g] { g.s.ClickFlag = 0; };
+  f.Timer1.on_tick = [&g] { Timer1_Timer(g); };
+  f.Timer2.on_tick = [&g] { Timer2_Timer(g); };
+}

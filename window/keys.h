@@ -1,0 +1,19 @@
+#pragma once
+// Key codes as the game reads them: the classic virtual-key numbering, whatever the platform.
+
+namespace Key {
+inline constexpr int Backspace = 8;
+inline constexpr int Tab = 9;
+inline constexpr int Return = 13;
+inline constexpr int Escape = 27;
+inline constexpr int PageUp = 33;
+inline constexpr int PageDown = 34;
+inline constexpr int Home = 36;
+inline constexpr int Left = 37;
+inline constexpr int Up = 38;
+inline constexpr int Right = 39;
+inline constexpr int Down = 40;
+inline constexpr int F1 = 112;
+inline constexpr int F12 = 123;
+inline constexpr int kCount = 256;  // codes from here on are not the game's
+}  // namespace Key
