@@ -62,14 +62,14 @@ int16_t ParseSpeedLine(const std::string& line, int number) {
 void WriteRecordFile(const Start& s) {
   std::string bytes;
   for (int k = 1; k <= kRecordLines; ++k) bytes += s.BestMoves[k] + "\r\n";
-  WriteFileAtomically(s.ProgramDir / kRecordFileName, bytes,
+  WriteFileAtomically(s.DataDir / kRecordFileName, bytes,
                       "the record file " + std::string(kRecordFileName));
 }
 
 }  // namespace
 
 void LoadBestMoves(Start& s) {
-  const fs::path path = s.ProgramDir / kRecordFileName;
+  const fs::path path = s.DataDir / kRecordFileName;
   if (!IsPlainFile(path)) {
     for (int k = 1; k <= kRecordLines; ++k) s.BestMoves[k] = kNoRecord;
     WriteRecordFile(s);
@@ -96,7 +96,7 @@ int64_t RecordValue(const std::string& record) {
 }
 
 void ReadSpeedFile(Start& s) {
-  const fs::path path = s.ProgramDir / kSpeedFileName;
+  const fs::path path = s.DataDir / kSpeedFileName;
   if (!IsPlainFile(path)) {
     s.StepDelay = 50;
     s.StepPixels = 1;
@@ -112,7 +112,7 @@ void ReadSpeedFile(Start& s) {
 }
 
 void WriteSpeedFile(const Start& s) {
-  WriteFileAtomically(s.ProgramDir / kSpeedFileName,
+  WriteFileAtomically(s.DataDir / kSpeedFileName,
                       PrintStyle(s.StepDelay) + PrintStyle(s.StepPixels),
                       "the settings file " + std::string(kSpeedFileName));
 }

@@ -1,20 +1,39 @@
 #include "startup/program.h"
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <optional>
 
 #include "core/game.h"
 #include "core/game_loop.h"
 #include "screens/handlers.h"
 #include "startup/fatal_error.h"
 #include "startup/program_start.h"
+#include "startup/session_journal.h"
 
 int RunProgram(Start& s, Backend& backend, const std::filesystem::path& program_dir,
-               const ProgramObserver& observer) {
+               const ProgramOptions& options, const ProgramObserver& observer) {
   std::unique_ptr<Window> window;
+  std::optional<Game> game;  // outlives a fatal fault: its timer handlers run under the message
+  std::ofstream journal;
   try {
+    s.DataDir = options.data_dir.empty() ? program_dir : options.data_dir;
+    SessionJournal replay;
+    if (!options.replay.empty()) {
+      replay = ReadJournal(options.replay);
+      RestoreJournalFiles(replay, s.DataDir);
+    }
+    if (!options.record.empty()) {
+      journal.open(options.record, std::ios::binary | std::ios::trunc);
+      if (!journal)
+        throw FatalFileError("The journal " + options.record.string() + " could not be created.");
+      WriteJournalHead(journal, s.DataDir);
+    }
     PrepareStart(s, program_dir);
     window = std::make_unique<Window>(backend, program_dir);
+    if (journal.is_open()) window->RecordTo(journal);
+    window->ReplayFrom(std::move(replay.entries));
     if (observer.on_window) observer.on_window(*window);
     window->Load();
     backend.ShowWindow(backend.ScreenWidth() == 640);
@@ -22,7 +41,7 @@ int RunProgram(Start& s, Backend& backend, const std::filesystem::path& program_
     // returns to the title never pile up on the stack.
     for (;;) {
       try {
-        Game g{s, *window, {}};
+        Game& g = game.emplace(Game{s, *window, {}});
         if (observer.on_game) observer.on_game(g);
         ConnectHandlers(g);
         RunGame(g);

@@ -17,5 +17,12 @@ struct ProgramObserver {
   std::function<void(Game&)> on_game;
 };
 
+// What the command line may ask for.
+struct ProgramOptions {
+  std::filesystem::path data_dir;  // the record and settings files; empty: the program's folder
+  std::filesystem::path record;    // write the session's journal to this file
+  std::filesystem::path replay;    // play this journal back, its data files put in data_dir
+};
+
 int RunProgram(Start& s, Backend& backend, const std::filesystem::path& program_dir,
-               const ProgramObserver& observer = {});
+               const ProgramOptions& options = {}, const ProgramObserver& observer = {});

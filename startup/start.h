@@ -26,7 +26,8 @@ inline constexpr uint8_t NoButtonLit = 10;
 }  // namespace MenuCode
 
 struct Start {
-  std::filesystem::path ProgramDir;  // every data file is found relative to it
+  std::filesystem::path ProgramDir;  // the levels, pictures and help file are found here
+  std::filesystem::path DataDir;     // and the record and settings files here
 
   // What the window's handlers write and the game's loops poll.
   std::array<uint8_t, Key::kCount> KeyState{};  // indexed by key code: 1 while held

@@ -28,9 +28,11 @@ void Window::Load() {
   box_.reset();
   pressed_ = nullptr;
   const int64_t now = backend_.NowMicros();
-  schedule_ = last_poll_ = now;
-  timer1_due_ = now + screen_->Timer1.interval_micros;
-  timer2_due_ = now + screen_->Timer2.interval_micros;
+  if (session_start_ < 0) session_start_ = now;
+  schedule_ = ClockFromSystem(JournalEntry::Kind::Wake, now);
+  last_poll_ = now;
+  timer1_due_ = schedule_ + screen_->Timer1.interval_micros;
+  timer2_due_ = schedule_ + screen_->Timer2.interval_micros;
   DamageAll();
   SetFocus(&screen_->Screen);  // the resize that comes with showing the window
 }
@@ -43,23 +45,49 @@ FBitmaps& Window::bitmaps() {
 // ---- The pump ----
 
 void Window::PumpEvents() {
-  ++pump_count_;
   schedule_ += kPumpMicros;
   int64_t now = backend_.NowMicros();
-  if (schedule_ - now >= kSleepAheadMicros) {
+  const bool stalled = replaying_ ? NextEntryIs(JournalEntry::Kind::Stall, pump_count_ + 1)
+                                  : now - schedule_ > kMaxLagMicros;
+  if (stalled) {
+    schedule_ = ClockFromSystem(JournalEntry::Kind::Stall, now);
+  } else if (schedule_ - now >= kSleepAheadMicros) {
     backend_.SleepUntil(schedule_);
     now = schedule_;
-  } else if (now - schedule_ > kMaxLagMicros) {
-    schedule_ = now;
   }
+  const int64_t pump = ++pump_count_;
   if (now - last_poll_ >= kPollMicros || now < last_poll_) {
     last_poll_ = now;
-    PlatformEvent e;
-    while (backend_.PollEvent(e)) HandleEvent(e);
+    PollEvents();
   }
-  RunTimers(now);
+  // An event whose handler pumps (a message box) ends this call's events: the rest belong to
+  // a later call, the same one in the recording and in its replay.
+  while (replaying_ && pump_count_ == pump && NextEntryIs(JournalEntry::Kind::Event, pump)) {
+    const PlatformEvent e = replay_.front().event;
+    replay_.pop_front();
+    HandleEvent(e);
+  }
+  if (replaying_ && (replay_.empty() || replay_.front().pump < pump_count_)) {
+    replay_out_of_step_ = !replay_.empty();
+    replaying_ = false;
+    replay_.clear();
+  }
+  RunTimers(schedule_);
   ApplyRepaints();
   MaybePresent(now);
+}
+
+void Window::PollEvents() {
+  const int64_t pump = pump_count_;
+  PlatformEvent e;
+  while (pump_count_ == pump && backend_.PollEvent(e)) {
+    if (replaying_) {
+      if (e.type == PlatformEvent::Type::Close && e.window == WindowId::Main) End();
+      continue;
+    }
+    if (journal_out_) *journal_out_ << FormatJournalEntry({pump, {}, 0, e}) << std::endl;
+    HandleEvent(e);
+  }
 }
 
 void Window::WaitForInput() {
@@ -68,10 +96,11 @@ void Window::WaitForInput() {
   // A frame held back until the next refresh ends the wait then; blocking to the next input or
   // second would leave the change unseen that long.
   const int64_t frame_due = last_present_ + backend_.RefreshMicros();
-  backend_.WaitForEvent(!damage_.Empty() ? std::min(timer1_due_, frame_due) : timer1_due_);
+  if (!replaying_)
+    backend_.WaitForEvent(!damage_.Empty() ? std::min(timer1_due_, frame_due) : timer1_due_);
   const int64_t now = backend_.NowMicros();
-  ApplyTimer2TicksUpTo(now);
-  schedule_ = now;
+  schedule_ = ClockFromSystem(JournalEntry::Kind::Wake, now);
+  ApplyTimer2TicksUpTo(schedule_);
   last_poll_ = now - kPollMicros;  // the waking event is handled by this pump
   PumpEvents();
 }
@@ -79,11 +108,51 @@ void Window::WaitForInput() {
 void Window::WaitForTimers() {
   ApplyRepaints();
   MaybePresent(backend_.NowMicros());
-  backend_.WaitForEvent(std::min(timer1_due_, timer2_due_));
+  const int64_t due = std::min(timer1_due_, timer2_due_);
+  if (!replaying_) backend_.WaitForEvent(due);
   const int64_t now = backend_.NowMicros();
-  schedule_ = std::max(schedule_, now - kPumpMicros);
-  last_poll_ = now - kPollMicros;
+  // Woken by the timer, the clock stands at its due time: only input makes the wake a time of
+  // the system's, and so a journal entry.
+  const bool by_input =
+      replaying_ ? NextEntryIs(JournalEntry::Kind::Wake, pump_count_ + 1) : now < due;
+  int64_t woke = due;
+  if (by_input) {
+    woke = ClockFromSystem(JournalEntry::Kind::Wake, now);
+  } else if (replaying_ && due > now) {
+    backend_.SleepUntil(due);
+  }
+  schedule_ = std::max(schedule_, woke - kPumpMicros);
+  last_poll_ = backend_.NowMicros() - kPollMicros;
   PumpEvents();
+}
+
+void Window::ReplayFrom(std::deque<JournalEntry> entries) {
+  replay_ = std::move(entries);
+  replaying_ = !replay_.empty();
+}
+
+bool Window::NextEntryIs(JournalEntry::Kind kind, int64_t pump) const {
+  return !replay_.empty() && replay_.front().kind == kind && replay_.front().pump == pump;
+}
+
+// The game's clock taken from the system's, for the coming pump: written to the journal, or
+// read from it, paced as the recorded session was.
+int64_t Window::ClockFromSystem(JournalEntry::Kind kind, int64_t system_now) {
+  const int64_t pump = pump_count_ + 1;
+  if (replaying_ && NextEntryIs(kind, pump)) {
+    const int64_t recorded = session_start_ + replay_.front().micros;
+    replay_.pop_front();
+    if (recorded > backend_.NowMicros()) backend_.SleepUntil(recorded);
+    return recorded;
+  }
+  if (replaying_) {  // the game asks where the journal has nothing: it no longer matches
+    replay_out_of_step_ = true;
+    replaying_ = false;
+    replay_.clear();
+  }
+  if (journal_out_)
+    *journal_out_ << FormatJournalEntry({pump, kind, system_now - session_start_, {}}) << std::endl;
+  return system_now;
 }
 
 namespace {

@@ -2,16 +2,19 @@
 // The main window: its controls, the event pump with its pacing and timers, input routing,
 // drawing on the surface, message boxes and the help viewer.
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "window/backend.h"
 #include "window/f_screen.h"
 #include "window/help_viewer.h"
+#include "window/journal.h"
 #include "window/keys.h"
 #include "window/message_box.h"
 
@@ -76,6 +79,15 @@ class Window {
   [[noreturn]] void UnloadAndShowAgain();
   [[noreturn]] void End();
 
+  // The session journal: what the game's run depends on is written to `out` as it happens, or
+  // taken from `entries` in place of the system's input and clock until they run out. Only
+  // closing the window stays live while a journal plays.
+  void RecordTo(std::ostream& out) { journal_out_ = &out; }
+  void ReplayFrom(std::deque<JournalEntry> entries);
+  bool replaying() const { return replaying_; }
+  // The replay met a game that no longer matched its journal and went on live.
+  bool replay_out_of_step() const { return replay_out_of_step_; }
+
   Image ComposeFrame() const;                              // what the window shows now
   void ComposeInto(Image& frame, const Rect& area) const;  // `area` of it into a client-sized image
   int64_t pump_count() const { return pump_count_; }
@@ -84,6 +96,9 @@ class Window {
  private:
   void HandleEvent(const PlatformEvent& e);
   void HandleMainMouse(const PlatformEvent& e);
+  void PollEvents();
+  int64_t ClockFromSystem(JournalEntry::Kind kind, int64_t system_now);
+  bool NextEntryIs(JournalEntry::Kind kind, int64_t pump) const;
   void RunTimers(int64_t now);
   void ApplyTimer2TicksUpTo(int64_t now);
   void ApplyRepaints();
@@ -104,7 +119,14 @@ class Window {
   HelpViewer help_;
   Control* pressed_ = nullptr;
 
-  int64_t schedule_ = 0, last_poll_ = 0, last_present_ = 0;
+  std::ostream* journal_out_ = nullptr;
+  std::deque<JournalEntry> replay_;
+  bool replaying_ = false, replay_out_of_step_ = false;
+
+  // The game's clock: where the pump's schedule stands. Timers run on it; it follows the
+  // system's clock, which sets it anew only after a wait or a stall.
+  int64_t schedule_ = 0, session_start_ = -1;
+  int64_t last_poll_ = 0, last_present_ = 0;
   int64_t timer1_due_ = 0, timer2_due_ = 0;
   // What has changed on the window since the last present; empty when nothing has.
   void Damage(const Rect& area);

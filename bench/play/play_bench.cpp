@@ -184,7 +184,7 @@ Figures Session(SdlBackend& real, int delay, int pixels, int walks, bool measure
     }
   };
   Start s;
-  RunProgram(s, driven, MakeProgramDir(delay, pixels), {nullptr, [&](Game& g) { game = &g; }});
+  RunProgram(s, driven, MakeProgramDir(delay, pixels), {}, {nullptr, [&](Game& g) { game = &g; }});
   figures.latency_ms = driven.latencies_ms;
   return figures;
 }

@@ -61,7 +61,7 @@ TEST(PlaythroughTest, EveryLevelFallsToItsSolutionAndTheRecordsHoldTheOptimalCou
   }
   h.RunFor(2000);
   Start saved;
-  saved.ProgramDir = h.dir().path();
+  saved.DataDir = h.dir().path();
   LoadBestMoves(saved);
   for (int n = 1; n <= 40; ++n)
     EXPECT_EQ(saved.BestMoves[n], std::to_string(levels[n - 1].moves)) << "level " << n;

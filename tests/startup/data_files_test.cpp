@@ -15,7 +15,7 @@ std::string Repeat(const std::string& line, int times) {
 
 Start StartIn(const TempDir& dir) {
   Start s;
-  s.ProgramDir = dir.path();
+  s.DataDir = dir.path();
   return s;
 }
 
@@ -141,7 +141,7 @@ TEST(SpeedFileTest, AcceptsSignsAndTheRangeEnds) {
 TEST(DataFilesTest, UnwritableFolderIsFatalAndNamesTheFile) {
   TempDir dir;
   Start s = StartIn(dir);
-  s.ProgramDir = dir.path() / "no-such-folder";
+  s.DataDir = dir.path() / "no-such-folder";
   EXPECT_NE(FatalMessage([&] { LoadBestMoves(s); }).find("record file bestmoves"),
             std::string::npos);
 }

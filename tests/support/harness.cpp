@@ -5,7 +5,8 @@
 
 namespace fs = std::filesystem;
 
-Harness::Harness(const Harness::Setup& setup, int screen_width) {
+Harness::Harness(const Harness::Setup& setup, int screen_width, ProgramOptions options)
+    : options_(std::move(options)) {
   const fs::path game = KORVALITH_GAME_DIR;
   for (const char* entry : {"levels", "assets", "korvalithhelp.hlp"})
     fs::copy(game / entry, dir_.path() / entry, fs::copy_options::recursive);
@@ -35,7 +36,7 @@ void Harness::GameThread() {
   }
   try {
     const int code =
-        RunProgram(start_, backend_, dir_.path(),
+        RunProgram(start_, backend_, dir_.path(), options_,
                    {[this](Window& w) { window_ = &w; }, [this](Game& g) { game_ = &g; }});
     exit_code_ = code;
   } catch (const Stop&) {

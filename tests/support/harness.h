@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/game.h"
+#include "startup/program.h"
 #include "startup/start.h"
 #include "tests/support/temp_dir.h"
 #include "window/headless_backend.h"
@@ -21,7 +22,8 @@ class Harness {
   // A program folder with the shipped levels, pictures and help file; `setup` may add or change
   // files before the program starts.
   using Setup = std::function<void(const TempDir&)>;
-  explicit Harness(const Setup& setup = nullptr, int screen_width = 1920);
+  explicit Harness(const Setup& setup = nullptr, int screen_width = 1920,
+                   ProgramOptions options = {});
   ~Harness();
 
   // Input, at the current virtual time plus `after_ms`.
@@ -62,6 +64,7 @@ class Harness {
   void Pause();  // on the game thread: hand control back to the test
 
   TempDir dir_;
+  ProgramOptions options_;
   Start start_;
   HeadlessBackend backend_;
   Window* window_ = nullptr;

@@ -82,8 +82,8 @@ TEST_F(WindowTest, TimersTickAtTheirIntervalsAndALateTickComesOnce) {
   EXPECT_EQ(ticks1, 1);
   EXPECT_EQ(ticks2, 150);
 
-  // A pump that comes 50 ms late sees one tick of Timer2, not five.
-  backend.SleepUntil(backend.NowMicros() + 50'000);
+  // After a stall of half a second the clock starts anew: one tick of Timer2, not fifty.
+  backend.SleepUntil(backend.NowMicros() + 500'000);
   ticks2 = 0;
   w.PumpEvents();
   EXPECT_EQ(ticks2, 1);

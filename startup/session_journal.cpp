@@ -1,0 +1,104 @@
+#include "startup/session_journal.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+#include "startup/atomic_file.h"
+#include "startup/data_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kHeader = "korvalith-journal 1";
+
+std::string ToHex(const std::string& bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char c : bytes) {
+    hex += digits[c >> 4];
+    hex += digits[c & 15];
+  }
+  return hex;
+}
+
+std::optional<std::string> FromHex(const std::string& hex) {
+  auto value = [](char c) {
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+  };
+  if (hex.size() % 2 != 0) return std::nullopt;
+  std::string bytes;
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    const int hi = value(hex[i]), lo = value(hex[i + 1]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    bytes += static_cast<char>(hi * 16 + lo);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+void WriteJournalHead(std::ostream& out, const fs::path& data_dir) {
+  out << kHeader << '\n';
+  for (const char* name : {kRecordFileName, kSpeedFileName}) {
+    std::ifstream in(data_dir / name, std::ios::binary);
+    out << "file " << name << ' '
+        << (in ? ToHex({std::istreambuf_iterator<char>(in), {}}) : std::string("absent")) << '\n';
+  }
+  out.flush();
+}
+
+SessionJournal ReadJournal(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot open the journal " + file.string());
+  SessionJournal journal;
+  std::string line;
+  int number = 0;
+  auto fault = [&](const std::string& what) {
+    return std::runtime_error("journal " + file.string() + ", line " + std::to_string(number) +
+                              ": " + what);
+  };
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (number == 1) {
+      if (line != kHeader) throw fault("not a Korvalith journal");
+      continue;
+    }
+    if (line.empty()) continue;
+    if (line.rfind("file ", 0) == 0) {
+      std::istringstream words(line.substr(5));
+      std::string name, content;
+      words >> name >> content;
+      if (name != kRecordFileName && name != kSpeedFileName) throw fault("no such data file");
+      if (content == "absent") {
+        journal.files[name] = std::nullopt;
+      } else if (auto bytes = FromHex(content)) {
+        journal.files[name] = *bytes;
+      } else {
+        throw fault("the file's bytes are not hexadecimal");
+      }
+      continue;
+    }
+    auto entry = ParseJournalEntry(line);
+    if (!entry) throw fault("not an entry");
+    if (!journal.entries.empty() && entry->pump < journal.entries.back().pump)
+      throw fault("entries out of order");
+    journal.entries.push_back(*entry);
+  }
+  if (number == 0) throw fault("empty");
+  return journal;
+}
+
+void RestoreJournalFiles(const SessionJournal& journal, const fs::path& data_dir) {
+  for (const auto& [name, bytes] : journal.files) {
+    std::error_code ignored;
+    if (!bytes) {
+      fs::remove(data_dir / name, ignored);
+    } else {
+      WriteFileAtomically(data_dir / name, *bytes, "the file " + name + " of the journal");
+    }
+  }
+}

@@ -1,0 +1,32 @@
+#pragma once
+// A session journal file: the data files as the session found them, then the window's entries
+// (window/journal.h). Replaying it in a folder holding those files runs the same session.
+//
+//   korvalith-journal 1
+//   file bestmoves 3939393939390d0a...   the file's bytes in hexadecimal, or "absent"
+//   file speed absent
+//   1 wake 0
+//   ...
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "window/journal.h"
+
+struct SessionJournal {
+  std::map<std::string, std::optional<std::string>> files;  // name: bytes, or none when absent
+  std::deque<JournalEntry> entries;
+};
+
+// The journal's first lines, for the data files in `data_dir` as they stand now.
+void WriteJournalHead(std::ostream& out, const std::filesystem::path& data_dir);
+
+// Throws std::runtime_error naming the file and the line it cannot read.
+SessionJournal ReadJournal(const std::filesystem::path& file);
+
+// Puts the journal's data files into `data_dir` as the session found them.
+void RestoreJournalFiles(const SessionJournal& journal, const std::filesystem::path& data_dir);

@@ -1,0 +1,99 @@
+#include "window/journal.h"
+
+#include <array>
+#include <sstream>
+#include <utility>
+
+namespace {
+
+using T = PlatformEvent::Type;
+
+constexpr std::array<std::pair<T, const char*>, 10> kEventWords = {{
+    {T::KeyDown, "key-down"},
+    {T::KeyUp, "key-up"},
+    {T::Char, "char"},
+    {T::MouseDown, "mouse-down"},
+    {T::MouseUp, "mouse-up"},
+    {T::MouseMove, "mouse-move"},
+    {T::Wheel, "wheel"},
+    {T::Exposed, "exposed"},
+    {T::Resized, "resized"},
+    {T::Close, "close"},
+}};
+
+enum class Values { None, Key, Char, Point, Steps };
+
+Values ValuesOf(T type) {
+  switch (type) {
+    case T::KeyDown:
+    case T::KeyUp: return Values::Key;
+    case T::Char: return Values::Char;
+    case T::MouseDown:
+    case T::MouseUp:
+    case T::MouseMove: return Values::Point;
+    case T::Wheel: return Values::Steps;
+    default: return Values::None;
+  }
+}
+
+}  // namespace
+
+std::string FormatJournalEntry(const JournalEntry& entry) {
+  std::ostringstream out;
+  out << entry.pump << ' ';
+  if (entry.kind != JournalEntry::Kind::Event) {
+    out << (entry.kind == JournalEntry::Kind::Wake ? "wake " : "stall ") << entry.micros;
+    return out.str();
+  }
+  const PlatformEvent& e = entry.event;
+  if (e.window == WindowId::Help) out << "help ";
+  for (const auto& [type, word] : kEventWords)
+    if (type == e.type) out << word;
+  switch (ValuesOf(e.type)) {
+    case Values::Key: out << ' ' << e.key; break;
+    case Values::Char: out << ' ' << static_cast<int>(static_cast<unsigned char>(e.ch)); break;
+    case Values::Point: out << ' ' << e.x << ' ' << e.y; break;
+    case Values::Steps: out << ' ' << e.y; break;
+    case Values::None: break;
+  }
+  return out.str();
+}
+
+std::optional<JournalEntry> ParseJournalEntry(const std::string& line) {
+  std::istringstream in(line);
+  JournalEntry entry;
+  std::string word;
+  if (!(in >> entry.pump >> word) || entry.pump < 1) return std::nullopt;
+  if (word == "wake" || word == "stall") {
+    entry.kind = word == "wake" ? JournalEntry::Kind::Wake : JournalEntry::Kind::Stall;
+    if (!(in >> entry.micros)) return std::nullopt;
+  } else {
+    PlatformEvent& e = entry.event;
+    if (word == "help") {
+      e.window = WindowId::Help;
+      if (!(in >> word)) return std::nullopt;
+    }
+    bool known = false;
+    for (const auto& [type, name] : kEventWords)
+      if (word == name) {
+        e.type = type;
+        known = true;
+      }
+    if (!known) return std::nullopt;
+    int ch = 0;
+    switch (ValuesOf(e.type)) {
+      case Values::Key: in >> e.key; break;
+      case Values::Char:
+        in >> ch;
+        if (ch < 0 || ch > 255) return std::nullopt;
+        e.ch = static_cast<char>(ch);
+        break;
+      case Values::Point: in >> e.x >> e.y; break;
+      case Values::Steps: in >> e.y; break;
+      case Values::None: break;
+    }
+    if (in.fail()) return std::nullopt;
+  }
+  if (in >> word) return std::nullopt;  // more than an entry holds
+  return entry;
+}

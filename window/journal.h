@@ -1,0 +1,30 @@
+#pragma once
+// The session journal's entries. Every input event that reaches the game is written with the
+// PumpEvents call that handled it, and so is every point where the game's clock was set from
+// the system's (after a wait, after a stall): those are all that differ between two runs of the
+// same session. Fed back to the same calls, they make the game run exactly as recorded.
+//
+// One entry per line: the call's number, a word, its values.
+//   1 wake 0            the clock after a wait: microseconds since the session began
+//   9000 stall 1200000  the clock started anew after a stall
+//   812 key-down 40     an event: key-down, key-up (key code), char (character code),
+//   812 char 65           mouse-down, mouse-up, mouse-move (x y), wheel (steps), exposed,
+//   900 mouse-up 20 30    resized, close; "help" before the word for the help window's
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "window/backend.h"
+
+struct JournalEntry {
+  enum class Kind { Event, Wake, Stall };
+  int64_t pump = 0;
+  Kind kind = Kind::Event;
+  int64_t micros = 0;   // Wake and Stall
+  PlatformEvent event;  // Event
+};
+
+std::string FormatJournalEntry(const JournalEntry& entry);
+// The entry a line holds; nothing for a line that holds none.
+std::optional<JournalEntry> ParseJournalEntry(const std::string& line);
