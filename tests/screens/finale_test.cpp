@@ -7,7 +7,7 @@
 #include "graphics/tiles.h"
 #include "screens/password_entry.h"
 #include "screens/screens.h"
-#include "tests/screens/screen_helpers.h"
+#include "tests/support/screen_helpers.h"
 
 namespace {
 
