@@ -58,6 +58,7 @@ void RewriteGolden(const Image& shown, const fs::path& golden) { SavePicture(sho
 
 testing::AssertionResult MatchesGolden(const Image& shown, const fs::path& golden) {
   const fs::path actual = ActualPath(golden), diff = DiffPath(golden);
+  fs::remove(diff);  // from an earlier failure: it would not match what is shown now
   if (!fs::exists(golden)) {
     SavePicture(shown, actual);
     return testing::AssertionFailure()
@@ -74,7 +75,6 @@ testing::AssertionResult MatchesGolden(const Image& shown, const fs::path& golde
   const Difference d = Compare(expected, shown);
   if (d.count == 0) {
     fs::remove(actual);
-    fs::remove(diff);
     return testing::AssertionSuccess();
   }
   SavePicture(shown, actual);
