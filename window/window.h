@@ -73,6 +73,7 @@ class Window {
   // Platform operations.
   MessageAnswer MessageBox(const std::string& text, const std::string& title, MessageIcon icon,
                            MessageButtons buttons);
+  bool message_box_shown() const { return box_.has_value(); }
   void ShowHelp(const std::string& file, int command, int topic);
   const HelpViewer& help() const { return help_; }
   void Minimize() { backend_.Minimize(); }

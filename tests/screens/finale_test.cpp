@@ -9,7 +9,7 @@
 #include "screens/handlers.h"
 #include "screens/password_entry.h"
 #include "screens/screens.h"
-#include "tests/screens/screen_helpers.h"
+#include "tests/support/screen_helpers.h"
 
 namespace {
 

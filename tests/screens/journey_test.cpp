@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/screens/screen_helpers.h"
+#include "tests/support/screen_helpers.h"
 
 namespace {
 

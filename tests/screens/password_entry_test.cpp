@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tests/screens/screen_helpers.h"
+#include "tests/support/screen_helpers.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "tests/screens/screen_helpers.h"
+#include "tests/support/screen_helpers.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the screens' tests share: pictures from the shipped assets, cells of the surface, and
-// the few steps that bring the program to a screen.
+// What tests that drive the screens share: pictures from the shipped assets, cells of the
+// surface, and the few steps that bring the program to a screen.
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "tests/screens/screen_helpers.h"
+#include "tests/support/screen_helpers.h"
 
 #include "window/pictures.h"
 
