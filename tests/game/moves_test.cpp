@@ -85,7 +85,8 @@ TEST(MovesTest, HistoryRecordsEveryMoveInOrder) {
 
 // At the default speed (a 50-pump delay after each 1-pixel step) a one-cell walk is 32 steps of
 // 52 pumps, and the loop's pass between two walks adds one: 1,665 pumps, 166.5 ms at the pump's
-// pace. The band is narrower than the clock's 2 ms sleeps on either side allow for.
+// pace. The clock moves only when the pump runs 2 ms ahead of its schedule, so either end may be
+// seen up to 2 ms (20 pumps) off.
 TEST(MovesTest, OneCellAtTheDefaultSpeedTakesItsTimeOnTheClock) {
   Harness h(BoardAsLevel1({"##########", "#@       #", "##$#.#####"}));
   StartOn(h);
