@@ -123,10 +123,24 @@ TEST(LevelTest, FatalFaultsNameTheFileAndTheFault) {
   }
 }
 
-TEST(LevelTest, PlayerCodesAndGemCodes) {
-  for (int code = 0; code < 10; ++code) {
-    EXPECT_EQ(HoldsGem(code), code == 4 || code == 6) << code;
-    EXPECT_EQ(HoldsPlayer(code), code == 5 || code == 7) << code;
+// Every shipped level loads with one start cell and the gems levels/README.md lists; some
+// levels hold gems that start on their targets, and level 36 starts the player on one.
+TEST(LevelTest, ShippedLevelsHaveTheirGemsAndOneStartCell) {
+  const int gems[kLevelCount] = {1, 2, 2, 2, 2, 3, 2, 2, 2, 2, 3, 2, 4, 2, 3, 2, 4, 4, 3, 3,
+                                 5, 3, 3, 9, 3, 4, 3, 3, 5, 4, 6, 5, 6, 4, 4, 6, 6, 5, 6, 6};
+  Start s;
+  s.ProgramDir = KORVALITH_SOURCE_DIR;
+  for (int level = 1; level <= kLevelCount; ++level) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    s.Level = static_cast<uint8_t>(level);
+    ASSERT_NO_THROW(LoadLevel(s));
+    int gems_found = 0, players = 0;
+    for (int p = kFirstCell; p <= kLastCell; ++p) {
+      gems_found += HoldsGem(CodeAt(s.Terrain, p));
+      players += HoldsPlayer(CodeAt(s.Terrain, p));
+    }
+    EXPECT_EQ(gems_found, gems[level - 1]);
+    EXPECT_EQ(players, 1);
   }
 }
 

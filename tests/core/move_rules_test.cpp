@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/moves.h"
 #include "core/playfield.h"
+#include "graphics/sprites.h"
+#include "graphics/tiles.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 
@@ -63,26 +67,65 @@ TEST(MoveRulesTest, WalksPushesAndBlocks) {
   }
 }
 
-TEST(MoveRulesTest, DirectionsCarryTheirKeysCodesAndFrames) {
-  EXPECT_EQ(kDirectionOrder[0], Direction::Down);
-  EXPECT_EQ(kDirectionOrder[3], Direction::Right);
+// Sprites layered bottom to top on a black cell.
+Image Layers(Window& w, std::initializer_list<int> sprites) {
+  Image cell(32, 32);
+  for (int n : sprites) MaskedBlit(w, cell, 0, 0, n);
+  return cell;
+}
+
+Image SurfaceCell(WindowFixture& f, int x, int y) {
+  Image cell(32, 32);
+  BitBlt(cell, 0, 0, 32, 32, f.w.screen().Screen.stored(), x, y, RasterOp::Copy);
+  return cell;
+}
+
+// A walk or push goes its own way with the figure facing it, and its record in the history
+// brings back exactly what was there: the player's cell, and for a push the gem and its picture.
+TEST(MoveRulesTest, EachDirectionWalksAndPushesItsWayAndIsUndoneExactly) {
   const struct {
+    const char* name;
     Direction d;
-    int key, dx, dy, walk, push, base;
-  } cases[] = {{Direction::Down, 40, 0, 32, 4, 8, 13},
-               {Direction::Up, 38, 0, -32, 3, 7, 29},
-               {Direction::Left, 37, -32, 0, 2, 6, 21},
-               {Direction::Right, 39, 32, 0, 1, 5, 37}};
+    int dx, dy;
+    int sprite;  // the first picture of its walking cycle
+  } cases[] = {{"down", Direction::Down, 0, 32, 13},
+               {"up", Direction::Up, 0, -32, 29},
+               {"left", Direction::Left, -32, 0, 21},
+               {"right", Direction::Right, 32, 0, 37}};
+  constexpr int kFloor = 3, kGem = Sprite::GemTile;
+  constexpr int x = 288, y = 192;
   for (const auto& c : cases) {
-    const DirectionInfo& i = Info(c.d);
-    EXPECT_EQ(i.key, c.key);
-    EXPECT_EQ(i.dx, c.dx);
-    EXPECT_EQ(i.dy, c.dy);
-    EXPECT_EQ(i.walk_code, c.walk);
-    EXPECT_EQ(i.push_code, c.push);
-    EXPECT_EQ(i.frame_base, c.base);
-    EXPECT_EQ(DirectionOfCode(c.walk), c.d);
-    EXPECT_EQ(DirectionOfCode(c.push), c.d);
+    for (bool push : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.name << (push ? " push" : " walk"));
+      WindowFixture f;
+      f.s.StepPixels = 32;
+      f.g.lv.PlayerX = x;
+      f.g.lv.PlayerY = y;
+      const int nx = x + c.dx, ny = y + c.dy, fx = x + 2 * c.dx, fy = y + 2 * c.dy;
+      for (int k = 0; k <= 2; ++k) DrawTile(f.w, x + k * c.dx, y + k * c.dy, kFloor, 0);
+      if (push) {
+        f.Put(nx, ny, Cell::Floor, Cell::Gem);
+        DrawTile(f.w, nx, ny, kGem, 0);
+      }
+      const std::string objects = f.s.Objects;
+
+      ASSERT_TRUE(TryMove(f.g, c.d));
+      EXPECT_EQ(f.g.lv.PlayerX, nx);
+      EXPECT_EQ(f.g.lv.PlayerY, ny);
+      EXPECT_EQ(ObjectAt(f.s, fx, fy), push ? Cell::Gem : Cell::Free);
+      EXPECT_TRUE(f.w.screen().Sprite[kPlayerBox]->shown() == Layers(f.w, {kFloor, c.sprite}))
+          << "the figure faces the way it walks";
+
+      UndoMove(f.g);
+      EXPECT_EQ(f.g.lv.MoveCount, 0);
+      EXPECT_EQ(f.g.lv.PlayerX, x);
+      EXPECT_EQ(f.g.lv.PlayerY, y);
+      EXPECT_EQ(f.s.Objects, objects);
+      const Image left = push ? Layers(f.w, {kFloor, kGem}) : Layers(f.w, {kFloor});
+      EXPECT_TRUE(SurfaceCell(f, nx, ny) == left)
+          << "a gem is drawn back only where one was pushed from";
+      EXPECT_TRUE(SurfaceCell(f, fx, fy) == Layers(f.w, {kFloor}));
+    }
   }
 }
 

@@ -1,7 +1,10 @@
+#include "core/moves.h"
+
 #include <gtest/gtest.h>
 
 #include "core/playfield.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 
@@ -80,6 +83,25 @@ TEST(MovesTest, HistoryRecordsEveryMoveInOrder) {
   EXPECT_EQ(h.w().screen().movesanzeige.caption(), "3");
 }
 
+// At the default speed (a 50-pump delay after each 1-pixel step) a one-cell walk is 32 steps of
+// 52 pumps, and the loop's pass between two walks adds one: 1,665 pumps, 166.5 ms at the pump's
+// pace. The clock moves only when the pump runs 2 ms ahead of its schedule, so either end may be
+// seen up to 2 ms (20 pumps) off.
+TEST(MovesTest, OneCellAtTheDefaultSpeedTakesItsTimeOnTheClock) {
+  Harness h(BoardAsLevel1({"##########", "#@       #", "##$#.#####"}));
+  StartOn(h);
+  ASSERT_EQ(h.s().StepDelay, 50);
+  ASSERT_EQ(h.s().StepPixels, 1);
+  h.KeyDown(Key::Right);  // held: the walks follow each other
+  ASSERT_TRUE(h.RunUntil([&] { return h.lv().MoveCount == 1; }, 2'000));
+  const int64_t first_ms = h.now_ms(), first_pumps = h.w().pump_count();
+  ASSERT_TRUE(h.RunUntil([&] { return h.lv().MoveCount == 2; }, 2'000));
+  EXPECT_GE(h.now_ms() - first_ms, 162);
+  EXPECT_LE(h.now_ms() - first_ms, 171);
+  EXPECT_GE(h.w().pump_count() - first_pumps, 1'665 - 20);
+  EXPECT_LE(h.w().pump_count() - first_pumps, 1'665 + 20);
+}
+
 // The pixels of a cell in the window as the player sees it.
 Image CellShown(Harness& h, int x, int y) {
   const Image frame = h.Shown();
@@ -117,6 +139,32 @@ TEST(UndoTest, TakesBackWalksAndPushesOnAndOffTargets) {
   h.RunFor(100);
   EXPECT_EQ(h.lv().MoveCount, 0) << "nothing to undo at the start";
   EXPECT_EQ(h.lv().PlayerX, 64);
+}
+
+// Moves 999,998 to 1,000,003, walks and pushes, each taken back to where it started.
+TEST(UndoTest, MovesPastTheMillionthStayUndoable) {
+  WindowFixture f;
+  f.s.StepPixels = 32;
+  f.Put(128, 64, Cell::Floor, Cell::Gem);
+  f.g.lv.PlayerX = 64;
+  f.g.lv.PlayerY = 64;
+  f.g.lv.MoveCount = kHistorySize - 3;
+  const std::string objects = f.s.Objects;
+  const Direction moves[] = {Direction::Right, Direction::Right, Direction::Down,
+                             Direction::Right, Direction::Up,    Direction::Right};
+  for (Direction d : moves) {
+    ASSERT_TRUE(TryMove(f.g, d));
+    ASSERT_LT(f.g.lv.MoveCount, static_cast<int64_t>(f.s.History.size()))
+        << "move " << f.g.lv.MoveCount << " has no place in the history";
+  }
+  ASSERT_EQ(f.g.lv.MoveCount, kHistorySize + 3);
+  EXPECT_EQ(f.g.lv.PlayerX, 192);
+  EXPECT_NE(f.s.Objects, objects);
+  for (int k = 0; k < 6; ++k) UndoMove(f.g);
+  EXPECT_EQ(f.g.lv.MoveCount, kHistorySize - 3);
+  EXPECT_EQ(f.g.lv.PlayerX, 64);
+  EXPECT_EQ(f.g.lv.PlayerY, 64);
+  EXPECT_EQ(f.s.Objects, objects) << "every push was taken back";
 }
 
 TEST(UndoTest, PushingAGemAwayLeavesNoStaleGemOnTheSurface) {

@@ -139,6 +139,16 @@ void StartFinale(Harness& h) {
   ASSERT_TRUE(h.RunUntil([&] { return FinaleTiled(h); }, 5'000));
 }
 
+// Players are told the code, so it is typed here as they would type it, not taken from the
+// program.
+TEST(FinaleTest, ThePublishedCodeReachesIt) {
+  Harness h;
+  ASSERT_TRUE(ReachTitle(h));
+  EnterPassword(h, "OMEGA40");
+  EXPECT_TRUE(h.RunUntil([&] { return FinaleTiled(h); }, 5'000));
+  EXPECT_EQ(h.s().Level, 99);
+}
+
 TEST(FinaleTest, TilesThePlayfieldAndKeepsBannersToTheirRows) {
   Harness h;
   StartFinale(h);

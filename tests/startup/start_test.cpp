@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 
 #include "startup/passwords.h"
@@ -22,6 +23,22 @@ TEST(PasswordsTest, ThirtyNineDistinctWordsOfCapitals) {
     seen.insert(p);
   }
   EXPECT_EQ(seen.size(), 39u);
+}
+
+// Players write these down; a noted password must keep opening its level.
+TEST(PasswordsTest, EveryLevelKeepsItsPublishedPassword) {
+  const char* const expected[] = {
+      "TORVANEL",   "QUILMARE",  "BRESKOTH",  "VANTERIL",  "MOSSGRAVE", "ORPHELIN",  "ZANTHIRE",
+      "KELMWORTH",  "DRUSILVEN", "FERNHALDT", "GLAUBRIX",  "HOLTRAMEN", "ISKERVAAL", "JORUNDEL",
+      "LUMBRASCO",  "MERIDANTH", "NOSTRAVEL", "PELLIGRAM", "RUVENKOR",  "SALTMIRE",  "THEODRIM",
+      "ULVASKEN",   "WYRMBECK",  "XANTHELOR", "YSOLDERIN", "ABBERKANT", "CORVISTAL", "DEMBROVIK",
+      "ELDERVOSS",  "FROSTLING", "GRIMSAVEN", "HALVARDIN", "KORRIGANE", "LODESTAR",  "MARBLEFEN",
+      "NIGHTQUILL", "OBSIDRANE", "PRAXILUNE", "QUENTARIS"};
+  static_assert(std::size(expected) == kLevelCount - 1);
+  Start s;
+  InitPasswords(s);
+  for (int n = 2; n <= kLevelCount; ++n)
+    EXPECT_EQ(s.Passwords[static_cast<size_t>(n)], expected[n - 2]) << "level " << n;
 }
 
 TEST(StartTest, PreparesCountersRecordsAndPasswordsInTheProgramFolder) {
