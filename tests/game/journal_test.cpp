@@ -1,0 +1,155 @@
+// The session journal: a recorded session played back ends in the same pixels and data files.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "startup/session_journal.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/screen_helpers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kEndMs = 40'000;  // both runs are stopped here, on the virtual clock
+
+// A few moves, an undo, a restart, level 1 solved (a new record), F12, the password of level 3,
+// a slower walk chosen in the speed controls.
+void PlaySession(Harness& h) {
+  StartOn(h);
+  Move(h, Key::Right);
+  Move(h, Key::Right);
+  h.Press(Key::Return);
+  h.RunFor(300);
+  h.Press(Key::Escape);
+  h.RunFor(1500);
+  h.KeyDown(Key::Right);
+  ASSERT_TRUE(h.RunUntil([&] { return !h.w().screen().movesanzeige.visible(); }, 20'000));
+  h.KeyUp(Key::Right);
+  for (int screen = 0; screen < 2; ++screen) {
+    h.RunFor(1500);
+    h.Press(Key::Return);
+  }
+  ASSERT_TRUE(Playing(h, 2));
+  h.Press(Key::F12);
+  ASSERT_TRUE(ReachTitle(h));
+  EnterPassword(h, "QUILMARE");
+  ASSERT_TRUE(Playing(h, 3));
+  h.Press(Key::F1);
+  h.RunFor(200);
+  h.Click(*h.w().screen().Option1[2]);
+  Move(h, Key::Left);
+  ASSERT_LT(h.now_ms(), kEndMs);
+  h.RunUntil([&] { return h.now_ms() >= kEndMs; }, 2 * kEndMs);
+}
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct RunEnd {
+  int64_t pumps = 0;
+  Image frame;
+  std::string bestmoves, speed;
+};
+
+RunEnd EndOf(Harness& h, const fs::path& data_dir) {
+  return {h.w().pump_count(), h.Shown(), ReadAll(data_dir / "bestmoves"),
+          ReadAll(data_dir / "speed")};
+}
+
+TEST(JournalTest, AReplayedSessionEndsInTheSamePixelsAndFiles) {
+  TempDir journal_dir;
+  const fs::path journal = journal_dir.path() / "session.journal";
+  RunEnd recorded;
+  {
+    ProgramOptions recording;
+    recording.record = journal;
+    Harness h(nullptr, 1920, recording);
+    PlaySession(h);
+    if (HasFatalFailure()) return;
+    recorded = EndOf(h, h.dir().path());
+  }
+  ASSERT_NE(recorded.bestmoves.substr(0, 3), "999") << "the session set a record";
+  ASSERT_EQ(recorded.speed, " 50 \r\n 4 \r\n") << "and changed the step";
+
+  TempDir data;
+  ProgramOptions replaying;
+  replaying.data_dir = data.path();
+  replaying.replay = journal;
+  Harness r(nullptr, 1920, replaying);
+  r.RunUntil([&] { return r.now_ms() >= kEndMs; }, 2 * kEndMs);
+  const RunEnd replayed = EndOf(r, data.path());
+  EXPECT_FALSE(r.w().replay_out_of_step());
+  EXPECT_FALSE(r.w().replaying()) << "the whole journal was played";
+  EXPECT_EQ(replayed.pumps, recorded.pumps);
+  EXPECT_TRUE(replayed.frame == recorded.frame) << "the same pixels";
+  EXPECT_EQ(replayed.bestmoves, recorded.bestmoves);
+  EXPECT_EQ(replayed.speed, recorded.speed);
+  EXPECT_FALSE(fs::exists(r.dir().path() / "bestmoves")) << "the program folder is untouched";
+}
+
+TEST(JournalTest, AReplayStartsFromTheDataFilesTheSessionFound) {
+  TempDir dir;
+  dir.Write("bestmoves", "12\r\n");
+  std::ostringstream head;
+  WriteJournalHead(head, dir.path());
+  dir.Write("journal", head.str() + "1 wake 0\n");
+  const SessionJournal j = ReadJournal(dir.path() / "journal");
+  ASSERT_EQ(j.entries.size(), 1u);
+
+  TempDir replay;
+  replay.Write("speed", "1\r\n1\r\n");
+  RestoreJournalFiles(j, replay.path());
+  EXPECT_EQ(replay.Read("bestmoves"), "12\r\n");
+  EXPECT_FALSE(fs::exists(replay.path() / "speed")) << "absent when the session began";
+}
+
+TEST(JournalTest, EntriesReadBackAsWritten) {
+  using T = PlatformEvent::Type;
+  PlatformEvent help_key = MakeEvent(T::KeyDown, Key::PageDown);
+  help_key.window = WindowId::Help;
+  PlatformEvent typed = MakeEvent(T::Char);
+  typed.ch = static_cast<char>(0xE9);
+  const JournalEntry cases[] = {
+      {1, JournalEntry::Kind::Wake, 0, {}},
+      {9000, JournalEntry::Kind::Stall, 1'200'000, {}},
+      {12, JournalEntry::Kind::Event, 0, MakeEvent(T::KeyUp, Key::Left)},
+      {12, JournalEntry::Kind::Event, 0, typed},
+      {13, JournalEntry::Kind::Event, 0, MakeEvent(T::MouseMove, 0, -3, 480)},
+      {14, JournalEntry::Kind::Event, 0, help_key},
+      {15, JournalEntry::Kind::Event, 0, MakeEvent(T::Close)},
+  };
+  for (const JournalEntry& e : cases) {
+    const std::string line = FormatJournalEntry(e);
+    const auto back = ParseJournalEntry(line);
+    ASSERT_TRUE(back) << line;
+    EXPECT_EQ(FormatJournalEntry(*back), line);
+    EXPECT_EQ(back->event.ch, e.event.ch) << line;
+    EXPECT_EQ(back->event.window, e.event.window) << line;
+  }
+  for (const char* bad : {"", "0 wake 5", "3 wake", "3 key-down", "3 jump 1", "3 char 300",
+                          "3 mouse-up 1 2 3", "x key-down 4"})
+    EXPECT_FALSE(ParseJournalEntry(bad)) << '"' << bad << '"';
+}
+
+TEST(JournalTest, AJournalThatCannotBeReadSaysWhereAndWhy) {
+  TempDir dir;
+  dir.Write("wrong", "korvalith-journal 1\nfile speed absent\n5 wake 0\n3 key-down 40\n");
+  try {
+    ReadJournal(dir.path() / "wrong");
+    FAIL() << "read";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("line 4: entries out of order"), std::string::npos)
+        << e.what();
+  }
+  dir.Write("other", "some other file\n");
+  EXPECT_THROW(ReadJournal(dir.path() / "other"), std::runtime_error);
+  EXPECT_THROW(ReadJournal(dir.path() / "missing"), std::runtime_error);
+}
+
+}  // namespace
