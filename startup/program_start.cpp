@@ -11,8 +11,6 @@ std::filesystem::path ProgramDirectory() {
 
 void PrepareStart(Start& s, const std::filesystem::path& program_dir) {
   s.ProgramDir = program_dir;
-  std::error_code ignored;  // data files are addressed through ProgramDir either way
-  std::filesystem::current_path(program_dir, ignored);
   s.Level = 0;
   s.FloorTile = 2;
   LoadBestMoves(s);

@@ -269,6 +269,11 @@ void SdlBackend::ShowPage(const Image& page) {
   Draw(help_, page, FrameLayout{}, 0, page.height(), true);
 }
 
+bool SdlBackend::HasFocus(WindowId window) const {
+  SDL_Window* w = window == WindowId::Help ? help_ : window_;
+  return w && SDL_GetKeyboardFocus() == w;
+}
+
 bool SdlBackend::WindowOf(unsigned window_id, WindowId& out) const {
   if (help_ && window_id == help_id_) {
     out = WindowId::Help;

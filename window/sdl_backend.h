@@ -50,6 +50,9 @@ class SdlBackend : public Backend {
   void ReportFatal(const std::string& message) override;
 
   int scale() const { return window_scale_; }
+  // Whether SDL has taken in that this window has the keyboard focus; until then it sends
+  // keys to the window it last knew, and drops a press that comes with the focus.
+  bool HasFocus(WindowId window) const;
 
  private:
   void Translate(const SDL_Event& e);

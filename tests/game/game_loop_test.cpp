@@ -75,14 +75,22 @@ TEST(GameLoopTest, ANewRecordIsShownAndSavedAnEqualCountIsNot) {
   EXPECT_EQ(h.dir().Read("bestmoves"), file);
 }
 
+// A nested return would move the game's context or deepen the stack in the round it happens, so
+// the sanitizer build, some thirty times slower, checks its memory over fewer rounds.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kReturns = 100;
+#else
+constexpr int kReturns = 1000;
+#endif
+
 TEST(GameLoopTest, F12ReturnsToTheStartAThousandTimesWithoutNesting) {
   Harness h(TwoLevels());
   StartOn(h);
   // Each return runs the game afresh from the same frame of the activation loop: the game's
-  // context lives at the same address every time, and the stack is as deep as at the start.
+  // context lives at the same address every time, and the game pauses at the same depth.
   const LevelState* first = &h.lv();
   const uintptr_t stack = h.pause_stack();
-  for (int i = 0; i < 1000; ++i) {
+  for (int i = 0; i < kReturns; ++i) {
     h.Press(Key::F12);
     ASSERT_TRUE(h.RunUntil(
         [&] {
@@ -94,10 +102,9 @@ TEST(GameLoopTest, F12ReturnsToTheStartAThousandTimesWithoutNesting) {
     ASSERT_EQ(&h.lv(), first) << "round " << i;
     h.s().MenuChoice = MenuCode::StartGame;
     StartOn(h);
+    ASSERT_EQ(static_cast<long>(stack) - static_cast<long>(h.pause_stack()), 0) << "round " << i;
   }
   EXPECT_EQ(h.s().Level, 1) << "the game starts again at the first level";
-  const auto depth_change = static_cast<long>(stack) - static_cast<long>(h.pause_stack());
-  EXPECT_LT(std::abs(depth_change), 4096);
 }
 
 }  // namespace

@@ -139,8 +139,13 @@ class RealWindow : public testing::Test {
     return screen;
   }
 
-  void FocusWindow() {
-    Run({"xdotool", "search", "--sync", "--name", "^Korvalith$", "windowfocus", "%1"});
+  // Keys and presses only once SDL knows where the focus is: it sends keys to the window it
+  // last knew, and drops a press handled within 10 ms of the focus as the click that focused.
+  void FocusWindow(WindowId which = WindowId::Main) {
+    const char* name = which == WindowId::Help ? "^Korvalith Help$" : "^Korvalith$";
+    Run({"xdotool", "search", "--sync", "--name", name, "windowfocus", "--sync", "%1"});
+    ASSERT_TRUE(PumpUntil([&] { return backend_->HasFocus(which); }));
+    PumpFor(50);
   }
 
   int screen_width_ = 1920, screen_height_ = 1080;
@@ -220,7 +225,8 @@ TEST_F(RealWindow, HelpOpensASecondWindowThatTakesTheKeys) {
   ScreenShowing(window_->help().Render(window_->fonts().numbers, window_->fonts().options_box),
                 std::pair{value("X"), value("Y")});
 
-  Run({"xdotool", "search", "--name", "^Korvalith Help$", "windowfocus", "%1"});
+  FocusWindow(WindowId::Help);
+  ASSERT_FALSE(HasFatalFailure());
   Run({"xdotool", "key", "Escape"});
   ASSERT_TRUE(PumpUntil([&] { return !window_->help().open(); }));
   EXPECT_EQ(RunCommand({"xdotool", "search", "--name", "^Korvalith Help$"},
@@ -232,6 +238,7 @@ TEST_F(RealWindow, HelpOpensASecondWindowThatTakesTheKeys) {
 
 TEST_F(RealWindow, KeysFromTheServerReachKeyState) {
   FocusWindow();
+  ASSERT_FALSE(HasFatalFailure());
   struct KeyCase {
     const char* x_name;
     int code;
@@ -255,6 +262,8 @@ TEST_F(RealWindow, MousePressesLandOnTheLogicalPixelUnderThePointer) {
   bool help_clicked = false;
   window_->screen().Picture3.on_click = [&] { help_clicked = true; };
   const Rect icon = window_->screen().Picture3.bounds();
+  FocusWindow();
+  ASSERT_FALSE(HasFatalFailure());
 
   // The last screen pixel of the logical column left of the help icon belongs to the surface.
   Run({"xdotool", "mousemove", ScreenX(icon.x - 1, scale_ - 1), ScreenY(icon.y), "mousedown", "1"});

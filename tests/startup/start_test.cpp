@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iterator>
 #include <set>
 
 #include "startup/passwords.h"
 #include "startup/program_start.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -62,6 +64,47 @@ TEST(StartTest, LeavesAHandEditedRecordFileUnchanged) {
   PrepareStart(s, dir.path());
   EXPECT_EQ(s.BestMoves[3], " 42 with a note");
   EXPECT_EQ(dir.Read("bestmoves"), file);
+}
+
+// Levels, pictures, help and data files are all reached through the program's folder; the
+// working directory is neither used nor changed.
+TEST(StartTest, FindsItsFilesFromAnyWorkingDirectory) {
+  namespace fs = std::filesystem;
+  const TempDir elsewhere;
+  const fs::path old_cwd = fs::current_path();
+  fs::current_path(elsewhere.path());
+  struct Restore {
+    fs::path to;
+    ~Restore() { fs::current_path(to); }
+  } restore{old_cwd};
+
+  Harness h([](const TempDir& d) {
+    d.Write("levels/level1", LevelFromRows({"#######", "#@ $ .#", "#######"}));
+    d.Write("speed", "7\r\n4\r\n");
+  });
+  StartOn(h);
+  EXPECT_EQ(h.lv().GemCount, 1) << "our level, not a shipped one";
+  EXPECT_EQ(h.w().screen().SL_Speed.value(), 7);
+  EXPECT_EQ(h.s().StepPixels, 4);
+
+  h.Click(h.w().screen().Picture3);
+  h.RunFor(100);
+  HelpViewer shipped;
+  shipped.Open(fs::path(KORVALITH_GAME_DIR) / "korvalithhelp.hlp", kHelpTopic, 2);
+  const Fonts& fonts = h.w().fonts();
+  EXPECT_TRUE(h.w().help().Render(fonts.numbers, fonts.options_box) ==
+              shipped.Render(fonts.numbers, fonts.options_box))
+      << "the help page shows the help file";
+
+  h.KeyDown(Key::Right);
+  ASSERT_TRUE(h.RunUntil([&] { return h.lv().MoveCount == 3; }, 20'000)) << h.error();
+  h.RunFor(500);
+  h.Press(Key::Return);
+  ASSERT_TRUE(h.RunUntil([&] { return h.s().BestMoves[1] == "3"; }, 20'000)) << h.error();
+  EXPECT_EQ(h.dir().Read("bestmoves").substr(0, 3), "3\r\n");
+
+  EXPECT_EQ(fs::current_path(), elsewhere.path());
+  EXPECT_TRUE(fs::is_empty(elsewhere.path())) << "nothing written to the working directory";
 }
 
 }  // namespace
