@@ -18,19 +18,20 @@ int RunProgram(Start& s, Backend& backend, const std::filesystem::path& program_
   std::optional<Game> game;  // outlives a fatal fault: its timer handlers run under the message
   std::ofstream journal;
   try {
-    s.DataDir = options.data_dir.empty() ? program_dir : options.data_dir;
+    const std::filesystem::path data_dir =
+        options.data_dir.empty() ? program_dir : options.data_dir;
     SessionJournal replay;
     if (!options.replay.empty()) {
       replay = ReadJournal(options.replay);
-      RestoreJournalFiles(replay, s.DataDir);
+      RestoreJournalFiles(replay, data_dir);
     }
     if (!options.record.empty()) {
       journal.open(options.record, std::ios::binary | std::ios::trunc);
       if (!journal)
         throw FatalFileError("The journal " + options.record.string() + " could not be created.");
-      WriteJournalHead(journal, s.DataDir);
+      WriteJournalHead(journal, data_dir);
     }
-    PrepareStart(s, program_dir);
+    PrepareStart(s, program_dir, data_dir);
     window = std::make_unique<Window>(backend, program_dir);
     if (journal.is_open()) window->RecordTo(journal);
     window->ReplayFrom(std::move(replay.entries));

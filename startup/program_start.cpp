@@ -9,8 +9,10 @@ std::filesystem::path ProgramDirectory() {
   return error ? std::filesystem::current_path() : exe.parent_path();
 }
 
-void PrepareStart(Start& s, const std::filesystem::path& program_dir) {
+void PrepareStart(Start& s, const std::filesystem::path& program_dir,
+                  const std::filesystem::path& data_dir) {
   s.ProgramDir = program_dir;
+  s.DataDir = data_dir;
   s.Level = 0;
   s.FloorTile = 2;
   LoadBestMoves(s);

@@ -46,7 +46,7 @@ TEST(PasswordsTest, EveryLevelKeepsItsPublishedPassword) {
 TEST(StartTest, PreparesCountersRecordsAndPasswordsInTheProgramFolder) {
   TempDir dir;
   Start s;
-  PrepareStart(s, dir.path());
+  PrepareStart(s, dir.path(), dir.path());
   EXPECT_EQ(s.Level, 0);
   EXPECT_EQ(s.FloorTile, 2);
   EXPECT_EQ(s.BestMoves[40], "999999");
@@ -61,7 +61,7 @@ TEST(StartTest, LeavesAHandEditedRecordFileUnchanged) {
     file += (k == 3 ? " 42 with a note" : "999999") + std::string("\r\n");
   dir.Write("bestmoves", file);
   Start s;
-  PrepareStart(s, dir.path());
+  PrepareStart(s, dir.path(), dir.path());
   EXPECT_EQ(s.BestMoves[3], " 42 with a note");
   EXPECT_EQ(dir.Read("bestmoves"), file);
 }
