@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "core/playfield.h"
-#include "startup/fatal_error.h"
+#include "window/fatal_error.h"
 
 void AdvanceLevel(Start& s) {
   s.FloorTile = static_cast<uint8_t>(NextFloorTile(s.FloorTile));

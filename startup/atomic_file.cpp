@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "startup/fatal_error.h"
+#include "window/fatal_error.h"
 
 namespace {
 

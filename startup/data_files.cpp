@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "startup/atomic_file.h"
-#include "startup/fatal_error.h"
+#include "window/fatal_error.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "core/game.h"
 #include "core/game_loop.h"
 #include "screens/handlers.h"
-#include "startup/fatal_error.h"
 #include "startup/program_start.h"
 #include "startup/session_journal.h"
+#include "window/fatal_error.h"
 
 int RunProgram(Start& s, Backend& backend, const std::filesystem::path& program_dir,
                const ProgramOptions& options, const ProgramObserver& observer) {

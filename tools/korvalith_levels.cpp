@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "startup/fatal_error.h"
 #include "startup/start.h"
 #include "tools/levels/check.h"
 #include "tools/levels/level_source.h"
@@ -15,6 +14,7 @@
 #include "tools/levels/render.h"
 #include "tools/levels/replay.h"
 #include "tools/levels/solver.h"
+#include "window/fatal_error.h"
 #include "window/pictures.h"
 
 namespace {

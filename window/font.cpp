@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "startup/fatal_error.h"
+#include "window/fatal_error.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "startup/fatal_error.h"
+#include "window/fatal_error.h"
 
 Image LoadPicture(const std::filesystem::path& assets_dir, const std::string& name) {
   const std::string path = (assets_dir / name).string();

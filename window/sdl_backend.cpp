@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "startup/fatal_error.h"
+#include "window/fatal_error.h"
 #include "window/sdl_keys.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/playfield.h"
-#include "startup/fatal_error.h"
 #include "tests/support/temp_dir.h"
+#include "window/fatal_error.h"
 
 namespace {
 

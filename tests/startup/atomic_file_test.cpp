@@ -4,8 +4,8 @@
 
 #include <cerrno>
 
-#include "startup/fatal_error.h"
 #include "tests/support/temp_dir.h"
+#include "window/fatal_error.h"
 
 namespace {
 
