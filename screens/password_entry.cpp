@@ -10,7 +10,6 @@
 namespace {
 
 constexpr Rgb kBlack{0, 0, 0};
-constexpr int kFinaleLevel = 99;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 inline constexpr int kLevelBytes = 235;
 inline constexpr int kLevelCount = 40;
 inline constexpr int kHistorySize = 1'000'000;
+inline constexpr uint8_t kFinaleLevel = 99;
 
 // The values of MenuChoice and HotButton beside the four buttons' indexes.
 namespace MenuCode {
@@ -38,7 +39,7 @@ struct Start {
 
   std::string Terrain;  // kLevelBytes cell codes, one per character
   std::string Objects;
-  uint8_t Level = 0;
+  uint8_t Level = 0;  // or kFinaleLevel: the finale code was typed
   uint8_t FloorTile = 0;
 
   std::array<std::string, 101> BestMoves;  // 1..100 used, the record file's lines as read

@@ -50,7 +50,7 @@ void Measure(const char* what, RealWindow& w, const std::function<void(int, Imag
 int main() {
   RealWindow w;
   std::printf("window scale %d\n", w.backend.scale());
-  PictureBox& player = *w.window.screen().Sprite[1];
+  PictureBox& player = *w.window.screen().Sprite[kPlayerBox];
   Image look(32, 32);  // the player facing down, from the sprite sheet
   BitBlt(look, 0, 0, 32, 32, w.window.bitmaps().Bitmap, 96, 32, RasterOp::Copy);
   w.window.SetPicture(player, look);

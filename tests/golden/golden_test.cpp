@@ -15,8 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kFinaleLevel = 99;
-
 // The level is in play and the figure stands on its start cell.
 bool LevelUp(Harness& h, int level) {
   const FScreen& f = h.w().screen();

@@ -142,7 +142,7 @@ TEST(TitleMenuTest, QuitAnsweredNoDrawsTheTitleAgainAndKeepsTheHighlight) {
   h.MouseMove(300, 375);  // over QUIT GAME
   h.Click(*f.Buttons[3]);
   h.RunFor(100);
-  EXPECT_EQ(h.s().MenuChoice, 0);
+  EXPECT_EQ(h.s().MenuChoice, MenuCode::StartGame);
   EXPECT_EQ(h.s().ClickFlag, 0);
   // Scribble on the title while the question is open: the menu must draw it again.
   FillCorners(f.Screen.stored(), 32, 32, 607, 415, {9, 9, 9});
@@ -151,7 +151,7 @@ TEST(TitleMenuTest, QuitAnsweredNoDrawsTheTitleAgainAndKeepsTheHighlight) {
   ASSERT_TRUE(ReachTitle(h));
   EXPECT_FALSE(h.ended());
   EXPECT_EQ(f.Buttons[3]->shown(), f.Buttons_t[3]->shown());
-  EXPECT_EQ(h.s().HotButton, 3);
+  EXPECT_EQ(h.s().HotButton, MenuCode::QuitGame);
 }
 
 TEST(TitleMenuTest, F1ShowsTheBoxAndIsClearedWhenItCloses) {
@@ -187,7 +187,7 @@ TEST(TitleMenuTest, TheHighlightFollowsThePointerOverTheButtonsOnly) {
   h.RunFor(50);
   EXPECT_TRUE(lit(1));
   EXPECT_TRUE(normal(0) && normal(2) && normal(3));
-  EXPECT_EQ(h.s().HotButton, 1);
+  EXPECT_EQ(h.s().HotButton, MenuCode::EnterPassword);
   h.SaveShot("title-menu");
 
   h.MouseMove(300, 100);  // onto the title: the highlight stays
@@ -207,7 +207,7 @@ TEST(TitleMenuTest, TheHighlightFollowsThePointerOverTheButtonsOnly) {
   h.RunFor(50);
   EXPECT_TRUE(lit(3));
   EXPECT_TRUE(normal(0) && normal(1) && normal(2));
-  EXPECT_EQ(h.s().HotButton, 3);
+  EXPECT_EQ(h.s().HotButton, MenuCode::QuitGame);
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ TEST_F(RealWindow, ShowsWhatChangesAfterwards) {
   ScreenShowing(window_->ComposeFrame());
   // Only the changed rows are sent again: a filled box and a box moved into view.
   window_->FillBox(100, 120, 300, 180, {200, 30, 40});
-  PictureBox& player = *window_->screen().Sprite[1];
+  PictureBox& player = *window_->screen().Sprite[kPlayerBox];
   Image look(32, 32, {20, 220, 90});
   window_->SetPicture(player, look);
   window_->SetTop(player, 300);
