@@ -34,7 +34,11 @@ void Timer2_Timer(Game& g) {
 void ConnectMainWindowHandlers(Game& g) {
   FScreen& f = g.w.screen();
   f.Screen.on_key_down = [&g](int key) { Screen_KeyDown(g, key); };
-  f.Screen.on_key_up = [&g](int key) { Screen_KeyUp(g, key); };
+  // BUGFIX: a key released while the keyboard was elsewhere (a message box, the help window,
+  // the password box) or while the window had lost it stayed held, and the figure walked on by
+  // itself; a key that goes up anywhere is up for the game.
+  f.on_key_released = [&g](int key) { Screen_KeyUp(g, key); };
+  f.on_keyboard_lost = [&g] { g.s.KeyState.fill(0); };
   f.Screen.on_mouse_down = [&g] { g.s.ClickFlag = 1; };
   f.Screen.on_mouse_up = [&g] { g.s.ClickFlag = 0; };
   f.Timer1.on_tick = [&g] { Timer1_Timer(g); };

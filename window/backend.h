@@ -21,10 +21,11 @@ struct PlatformEvent {
     MouseDown,  // x, y: logical pixels of the window
     MouseUp,
     MouseMove,
-    Wheel,    // y: steps, positive up
-    Exposed,  // the desktop uncovered the window
-    Resized,  // includes minimize and restore
-    Close,    // the desktop asks the window to close
+    Wheel,      // y: steps, positive up
+    Exposed,    // the desktop uncovered the window
+    Resized,    // includes minimize and restore
+    Close,      // the desktop asks the window to close
+    FocusLost,  // the window no longer has the keyboard
   };
   Type type = Type::Exposed;
   WindowId window = WindowId::Main;

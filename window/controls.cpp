@@ -88,18 +88,35 @@ void Label::Compose(Image& frame, const Rect& clip) const {
 TextBox::TextBox(std::string name, Rect bounds, const Font& font, Rgb colour)
     : Control(std::move(name), bounds), font_(font), colour_(colour) {}
 
-void TextBox::Type(char ch) {
-  if (on_key_press) on_key_press(ch);
-  if (ch >= 32 && ch < 127) text_ += ch;
+void TextBox::set_text(std::string text) {
+  text_ = std::move(text);
+  caret_ = text_.size();
 }
 
-void TextBox::Backspace() {
-  if (!text_.empty()) text_.pop_back();
+void TextBox::Type(char ch) {
+  if (on_key_press) on_key_press(ch);
+  if (ch >= 32 && ch < 127) text_.insert(caret_++, 1, ch);
 }
 
 void TextBox::KeyDown(int key) {
-  if (key == Key::Backspace) Backspace();
-  if (key == Key::Return) Type('\r');
+  switch (key) {
+    case Key::Backspace:
+      if (caret_ > 0) text_.erase(--caret_, 1);
+      break;
+    case Key::Delete:
+      if (caret_ < text_.size()) text_.erase(caret_, 1);
+      break;
+    case Key::Left:
+      if (caret_ > 0) --caret_;
+      break;
+    case Key::Right:
+      if (caret_ < text_.size()) ++caret_;
+      break;
+    case Key::Home: caret_ = 0; break;
+    case Key::End: caret_ = text_.size(); break;
+    case Key::Return: Type('\r'); break;
+    default: break;
+  }
 }
 
 void TextBox::Compose(Image& frame, const Rect& clip) const {
@@ -110,7 +127,8 @@ void TextBox::Compose(Image& frame, const Rect& clip) const {
   const int x = b.x + (b.w - width) / 2;
   const int y = b.y + (b.h - font_.LineHeight()) / 2;
   DrawText(frame, area, font_, x, y, text_, colour_);
-  if (focused()) Fill(frame, {x + width + 1, y + 4, 2, font_.LineHeight() - 8}, area, colour_);
+  const int caret_x = x + font_.TextWidth(text_.substr(0, caret_)) + 1;
+  if (focused()) Fill(frame, {caret_x, y + 4, 2, font_.LineHeight() - 8}, area, colour_);
 }
 
 OptionButton::OptionButton(std::string name, Rect bounds, const Font& font, std::string caption)

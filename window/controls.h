@@ -89,7 +89,6 @@ class PictureBox : public Control {
   Rect CopyStoredToShown(const Rect& area);
 
   void Compose(Image& frame, const Rect& clip) const override;
-  bool TakesFocus() const override { return true; }
 
  private:
   bool framed_;
@@ -117,13 +116,14 @@ class TextBox : public Control {
  public:
   TextBox(std::string name, Rect bounds, const Font& font, Rgb colour);
   const std::string& text() const { return text_; }
-  void set_text(std::string text) { text_ = std::move(text); }
-  // A typed character: the key-press handler may change it (0 drops it) before the box takes it.
+  size_t caret() const { return caret_; }
+  void set_text(std::string text);  // the caret goes to its end
+  // A typed character, at the caret: the key-press handler may change it (0 drops it) first.
   void Type(char ch);
-  void Backspace();
   void Compose(Image& frame, const Rect& clip) const override;
   bool TakesFocus() const override { return true; }
-  void KeyDown(int key) override;  // Backspace deletes, Return is typed
+  // Editing keys: Backspace, Delete, Left, Right, Home, End; Return is typed.
+  void KeyDown(int key) override;
   void Char(char ch) override { Type(ch); }
 
   std::function<void(char&)> on_key_press;
@@ -132,6 +132,7 @@ class TextBox : public Control {
   const Font& font_;
   Rgb colour_;
   std::string text_;
+  size_t caret_ = 0;
 };
 
 class OptionButton : public Control {

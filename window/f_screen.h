@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,11 @@ struct FScreen {
   Slider SL_Speed;
   Label Label2;
   Label levelanzeige, movesanzeige, BMoves;
+  // The whole window's: a key released wherever the keyboard was, and the keyboard gone to
+  // another window.
+  std::function<void(int key)> on_key_released;
+  std::function<void()> on_keyboard_lost;
+
   Timer Timer1{1'000'000, nullptr};
   Timer Timer2{10'000, nullptr};
 

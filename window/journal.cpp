@@ -8,7 +8,7 @@ namespace {
 
 using T = PlatformEvent::Type;
 
-constexpr std::array<std::pair<T, const char*>, 10> kEventWords = {{
+constexpr std::array<std::pair<T, const char*>, 11> kEventWords = {{
     {T::KeyDown, "key-down"},
     {T::KeyUp, "key-up"},
     {T::Char, "char"},
@@ -19,6 +19,7 @@ constexpr std::array<std::pair<T, const char*>, 10> kEventWords = {{
     {T::Exposed, "exposed"},
     {T::Resized, "resized"},
     {T::Close, "close"},
+    {T::FocusLost, "focus-lost"},
 }};
 
 enum class Values { None, Key, Char, Point, Steps };

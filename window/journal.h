@@ -9,7 +9,8 @@
 //   9000 stall 1200000  the clock started anew after a stall
 //   812 key-down 40     an event: key-down, key-up (key code), char (character code),
 //   812 char 65           mouse-down, mouse-up, mouse-move (x y), wheel (steps), exposed,
-//   900 mouse-up 20 30    resized, close; "help" before the word for the help window's
+//   900 mouse-up 20 30    resized, close, focus-lost; "help" before the word for the help
+//                         window's
 
 #include <cstdint>
 #include <optional>

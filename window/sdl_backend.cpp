@@ -295,6 +295,13 @@ void SdlBackend::Push(PlatformEvent::Type type, WindowId window, int key, char c
   pending_.push_back(p);
 }
 
+void SdlBackend::PushClipboard(WindowId window) {
+  char* text = SDL_GetClipboardText();  // "" when empty or unavailable
+  for (const char* c = text; c && *c; ++c)
+    if (*c >= ' ' && *c <= '~') Push(PlatformEvent::Type::Char, window, 0, *c);
+  SDL_free(text);
+}
+
 void SdlBackend::Translate(const SDL_Event& e) {
   using T = PlatformEvent::Type;
   WindowId w = WindowId::Main;
@@ -329,12 +336,20 @@ void SdlBackend::Translate(const SDL_Event& e) {
           Push(T::Resized, w);
           break;
         case SDL_WINDOWEVENT_CLOSE: Push(T::Close, w); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          if (w == WindowId::Main) Push(T::FocusLost, w);
+          break;
         default: break;
       }
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (!WindowOf(e.key.windowID, w)) break;
+      // Ctrl+V types what the clipboard holds, as if it came from the keyboard.
+      if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL)) {
+        if (e.type == SDL_KEYDOWN) PushClipboard(w);
+        break;
+      }
       if (const int key = GameKeyCode(e.key.keysym.sym); key != 0)
         Push(e.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp, w, key);
       break;

@@ -56,6 +56,7 @@ class SdlBackend : public Backend {
 
  private:
   void Translate(const SDL_Event& e);
+  void PushClipboard(WindowId window);  // its printable characters, typed
   void Push(PlatformEvent::Type type, WindowId window, int key = 0, char ch = 0, int x = 0,
             int y = 0);
   bool WindowOf(unsigned window_id, WindowId& out) const;

@@ -11,8 +11,8 @@ int GameKeyCode(int32_t sdl_keycode) {
   if (k >= SDLK_F1 && k <= SDLK_F12) return Key::F1 + (k - SDLK_F1);
   if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 97 + (k - SDLK_KP_1);
   switch (k) {
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_TAB: return Key::Tab;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Return;
     case SDLK_LSHIFT:
@@ -25,16 +25,16 @@ int GameKeyCode(int32_t sdl_keycode) {
     case SDLK_CAPSLOCK: return 20;
     case SDLK_ESCAPE: return Key::Escape;
     case SDLK_SPACE: return 32;
-    case SDLK_PAGEUP: return 33;
-    case SDLK_PAGEDOWN: return 34;
-    case SDLK_END: return 35;
-    case SDLK_HOME: return 36;
+    case SDLK_PAGEUP: return Key::PageUp;
+    case SDLK_PAGEDOWN: return Key::PageDown;
+    case SDLK_END: return Key::End;
+    case SDLK_HOME: return Key::Home;
     case SDLK_LEFT: return Key::Left;
     case SDLK_UP: return Key::Up;
     case SDLK_RIGHT: return Key::Right;
     case SDLK_DOWN: return Key::Down;
     case SDLK_INSERT: return 45;
-    case SDLK_DELETE: return 46;
+    case SDLK_DELETE: return Key::Delete;
     case SDLK_KP_0: return 96;
     case SDLK_KP_MULTIPLY: return 106;
     case SDLK_KP_PLUS: return 107;

@@ -188,6 +188,11 @@ void Window::ApplyTimer2TicksUpTo(int64_t now) {
 
 void Window::HandleEvent(const PlatformEvent& e) {
   using T = PlatformEvent::Type;
+  if (e.type == T::KeyUp && screen_->on_key_released) screen_->on_key_released(e.key);
+  if (e.type == T::FocusLost) {
+    if (screen_->on_keyboard_lost) screen_->on_keyboard_lost();
+    return;
+  }
   if (e.window == WindowId::Help) {
     if (help_.HandleEvent(e)) ShowHelpPage();
     return;
@@ -252,6 +257,9 @@ void Window::HandleMainMouse(const PlatformEvent& e) {
   if (e.type == T::MouseDown) {
     pressed_ = under;
     if (!under) return;
+    // BUGFIX: a click on a picture (the surface, the figure, a gem) took the keyboard from where
+    // the player was typing or playing, and nothing gave it back; only controls that take keys
+    // take it now.
     if (under->TakesFocus()) SetFocus(under);
     under->MouseDown(e.x);
     DamageAll();

@@ -50,7 +50,7 @@ TEST_F(MainWindowTest, Timer2CyclesAndWaitTickWaitsForTheNextTick) {
   EXPECT_LE(backend.NowMicros() - before, w.screen().Timer2.interval_micros + kPumpMicros);
 }
 
-TEST_F(MainWindowTest, KeysReachKeyStateOnlyThroughTheFocusedSurface) {
+TEST_F(MainWindowTest, KeysGoDownOnlyOnTheFocusedSurfaceAndUpAnywhere) {
   using T = PlatformEvent::Type;
   At(1, MakeEvent(T::KeyDown, Key::Down));
   At(2, MakeEvent(T::KeyDown, Key::Down));  // auto-repeat
@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, KeysReachKeyStateOnlyThroughTheFocusedSurface) {
   w.SetFocus(&w.screen().TB_Password);
   At(1, MakeEvent(T::KeyUp, Key::Left));
   PumpFor(5);
-  EXPECT_EQ(s.KeyState[Key::Left], 1) << "a release while another control has the focus is lost";
+  EXPECT_EQ(s.KeyState[Key::Left], 0) << "a release while another control has the focus counts";
 }
 
 TEST_F(MainWindowTest, ClickFlagFollowsTheMouseOnTheSurfaceOnly) {

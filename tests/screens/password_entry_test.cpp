@@ -76,26 +76,21 @@ TEST(PasswordEntryTest, SmallLettersBecomeCapitalsAsTheyAreTyped) {
   EXPECT_TRUE(Playing(h, 2));
 }
 
-TEST(PasswordEntryTest, AClickOnTheSurfaceTakesTheTypingAwayUntilTheBoxIsClicked) {
+TEST(PasswordEntryTest, AClickOnTheSurfaceLeavesTheTypingInTheBox) {
   Harness h;
   ASSERT_TRUE(ReachTitle(h));
   FScreen& f = h.w().screen();
   h.Click(*f.Buttons[1]);
   ASSERT_TRUE(h.RunUntil([&] { return h.w().focus() == &f.TB_Password; }, 1'000));
+  h.Type("QUIL");
+  h.RunFor(100);
   h.MouseDown(100, 350);
   h.MouseUp(100, 350, 20);
   h.RunFor(100);
-  h.Type("ABC");
-  h.Press(Key::Return);
-  h.RunFor(200);
-  EXPECT_EQ(f.TB_Password.text(), "");
-  EXPECT_FALSE(f.LA_Wrong.visible()) << "Return went to the surface, not to the box";
-
-  h.Click(f.TB_Password);
+  EXPECT_EQ(h.w().focus(), &f.TB_Password);
+  h.Type("MARE");
   h.RunFor(100);
-  h.Type(h.s().Passwords[3]);
-  h.RunFor(200);
-  EXPECT_EQ(f.TB_Password.text(), h.s().Passwords[3]);
+  EXPECT_EQ(f.TB_Password.text(), "QUILMARE");
   h.Press(Key::Return);
   EXPECT_TRUE(Playing(h, 3));
 }

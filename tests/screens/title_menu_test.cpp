@@ -159,9 +159,9 @@ TEST(TitleMenuTest, F1ShowsTheBoxAndIsClearedWhenItCloses) {
   ASSERT_TRUE(ReachTitle(h));
   const Image before = h.Shown();
   h.KeyDown(Key::F1);
-  h.KeyUp(Key::F1, 100);  // released while the box is open: the window never sees it
+  h.KeyUp(Key::F1, 100);  // released while the box is open: up for the game all the same
   h.RunFor(300);
-  EXPECT_EQ(h.s().KeyState[Key::F1], 1);
+  EXPECT_EQ(h.s().KeyState[Key::F1], 0);
   EXPECT_NE(h.Shown(), before);
   h.SaveShot("title-f1-box");
   h.KeyDown(Key::Return);

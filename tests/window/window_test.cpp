@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,53 @@ TEST_F(WindowTest, MouseButtonsGoToTheControlUnderThePointer) {
   At(2, MakeEvent(T::MouseMove, 0, slider.x + slider.w - 12, slider.y + 10));
   PumpFor(4);
   EXPECT_EQ(f().SL_Speed.value(), 2000) << "the pressed slider follows the pointer";
+}
+
+TEST_F(WindowTest, TheTextBoxEditsAtItsCaret) {
+  using T = PlatformEvent::Type;
+  // Letters are typed; < > ^ $ # ~ are Left, Right, Home, End, Delete, Backspace.
+  const struct {
+    const char* keys;
+    const char* text;
+    size_t caret;
+  } cases[] = {
+      {"ab<c", "acb", 2}, {"abc^#", "bc", 0},  {"abc<<~", "bc", 0}, {"ab^C$D", "CabD", 4},
+      {"a>>^<~", "a", 0}, {"abc<#$", "ab", 2}, {"^#~", "", 0},
+  };
+  w.SetFocus(&f().TB_Password);
+  for (const auto& c : cases) {
+    w.SetText(f().TB_Password, "");
+    int t = 1;
+    for (const char* k = c.keys; *k; ++k) {
+      const char* const codes = "<>^$#~";
+      const int keys[] = {Key::Left, Key::Right, Key::Home, Key::End, Key::Delete, Key::Backspace};
+      if (const char* at = std::strchr(codes, *k)) {
+        At(t++, MakeEvent(T::KeyDown, keys[at - codes]));
+      } else {
+        PlatformEvent typed = MakeEvent(T::Char);
+        typed.ch = *k;
+        At(t++, typed);
+      }
+    }
+    PumpFor(t + 2);
+    EXPECT_EQ(f().TB_Password.text(), c.text) << c.keys;
+    EXPECT_EQ(f().TB_Password.caret(), c.caret) << c.keys;
+  }
+}
+
+TEST_F(WindowTest, APictureClickedLeavesTheKeyboardWhereItWas) {
+  using T = PlatformEvent::Type;
+  w.SetFocus(&f().TB_Password);
+  for (const Control* c : {static_cast<const Control*>(&f().Screen),
+                           static_cast<const Control*>(f().Sprite[kPlayerBox].get())}) {
+    w.SetLeft(*f().Sprite[kPlayerBox], 300);
+    w.SetTop(*f().Sprite[kPlayerBox], 300);
+    const Rect b = c == &f().Screen ? Rect{100, 350, 1, 1} : c->bounds();
+    At(1, MakeEvent(T::MouseDown, 0, b.x, b.y));
+    At(2, MakeEvent(T::MouseUp, 0, b.x, b.y));
+    PumpFor(4);
+    EXPECT_EQ(w.FocusedName(), "TB_Password") << c->name();
+  }
 }
 
 TEST_F(WindowTest, LoadingAgainRestoresEveryControlAndDropsItsHandlers) {
