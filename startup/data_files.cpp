@@ -70,6 +70,7 @@ void WriteRecordFile(const Start& s) {
 
 void LoadBestMoves(Start& s) {
   const fs::path path = s.DataDir / kRecordFileName;
+  RemoveStaleTemporaries(path);
   if (!IsPlainFile(path)) {
     for (int k = 1; k <= kRecordLines; ++k) s.BestMoves[k] = kNoRecord;
     WriteRecordFile(s);
@@ -97,6 +98,7 @@ int64_t RecordValue(const std::string& record) {
 
 void ReadSpeedFile(Start& s) {
   const fs::path path = s.DataDir / kSpeedFileName;
+  RemoveStaleTemporaries(path);
   if (!IsPlainFile(path)) {
     s.StepDelay = 50;
     s.StepPixels = 1;
