@@ -72,7 +72,9 @@ LevelEnd PlayLevel(Game& g) {
 
 void LevelSolved(Game& g) {
   CompletionAnimation(g);
-  if (g.lv.MoveCount < RecordValue(g.s.BestMoves[g.s.Level])) {
+  // BUGFIX: the count was held against the records read at start, so a game running beside
+  // another hailed a record the other had already beaten; now against the file as it stands.
+  if (BeatsSavedRecord(g.s, g.s.Level, g.lv.MoveCount)) {
     RecordScreen(g);
     SaveBestMoves(g.s, g.s.Level, g.lv.MoveCount);
   }

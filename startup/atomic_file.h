@@ -1,6 +1,7 @@
 #pragma once
 // Rewrites a small data file so that a crash or a full disk leaves either the old file or the
-// new one, never a truncated one: write a temporary file beside it, sync it, rename it over.
+// new one, never a truncated one: write a temporary file of its own beside it, sync it, rename it
+// over, sync the folder. Several games may share one folder, so each write has its own temporary.
 
 #include <sys/types.h>
 
@@ -16,12 +17,31 @@ struct FileSystemCalls {
   int (*close)(int fd);
   int (*rename)(const char* from, const char* to);
   int (*unlink)(const char* path);
+  int (*flock)(int fd, int operation);
 };
 
 const FileSystemCalls& PosixFileSystem();
 
-// Throws FatalFileError naming `shown_name` and the fault when any step fails; the old file
-// then stays as it was and no temporary file is left behind.
+// Throws FatalFileError naming `shown_name` and the fault when any step fails, saying whether the
+// old file was kept; no temporary file is left behind.
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes,
                          const std::string& shown_name,
                          const FileSystemCalls& calls = PosixFileSystem());
+
+// Holds an exclusive advisory lock on `path` (created if missing) until destroyed, so that games
+// sharing a folder read, merge and write one after the other. Throws FatalFileError on failure.
+class FileLock {
+ public:
+  FileLock(const std::filesystem::path& path, const std::string& shown_name,
+           const FileSystemCalls& calls = PosixFileSystem());
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+ private:
+  const FileSystemCalls& calls_;
+  int fd_;
+};
+
+// Removes the temporaries that games which have since died left beside `path` in its folder.
+void RemoveStaleTemporaries(const std::filesystem::path& path);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -20,10 +21,13 @@ bool IsPlainFile(const fs::path& path) {
   return fs::is_regular_file(path, error);
 }
 
-std::vector<std::string> ReadLines(const fs::path& path, const std::string& shown_name) {
+std::optional<std::string> ReadText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw FatalFileError("Could not open " + shown_name + " for reading.");
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in) return std::nullopt;
+  return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < text.size()) {
@@ -35,6 +39,36 @@ std::vector<std::string> ReadLines(const fs::path& path, const std::string& show
     start = end + 1;
   }
   return lines;
+}
+
+std::vector<std::string> ReadLines(const fs::path& path, const std::string& shown_name) {
+  const auto text = ReadText(path);
+  if (!text) throw FatalFileError("Could not open " + shown_name + " for reading.");
+  return SplitLines(*text);
+}
+
+fs::path LockPath(const fs::path& file) { return fs::path(file) += ".lock"; }
+
+// BUGFIX: of two games starting together in a fresh folder one could fail while both created the
+// same file; now one creates it under the lock and the other reads it.
+void CreateIfMissing(const fs::path& path, const std::string& bytes,
+                     const std::string& shown_name) {
+  if (IsPlainFile(path)) return;
+  FileLock lock(LockPath(path), shown_name);
+  if (!IsPlainFile(path)) WriteFileAtomically(path, bytes, shown_name);
+}
+
+const std::string kRecordShown = "the record file " + std::string(kRecordFileName);
+const std::string kSpeedShown = "the settings file " + std::string(kSpeedFileName);
+
+// Takes each record the file holds that is as low as the game's or lower, in the file's words.
+void TakeLowerRecords(Start& s) {
+  const auto text = ReadText(s.DataDir / kRecordFileName);
+  if (!text) return;
+  const auto lines = SplitLines(*text);
+  for (int k = 1; k <= kRecordLines && k <= static_cast<int>(lines.size()); ++k) {
+    if (RecordValue(lines[k - 1]) <= RecordValue(s.BestMoves[k])) s.BestMoves[k] = lines[k - 1];
+  }
 }
 
 // Print style: a blank where a plus sign would stand, the digits, a trailing blank.
@@ -59,22 +93,21 @@ int16_t ParseSpeedLine(const std::string& line, int number) {
   return static_cast<int16_t>(value);
 }
 
-void WriteRecordFile(const Start& s) {
+std::string RecordBytes(const std::array<std::string, 101>& records) {
   std::string bytes;
-  for (int k = 1; k <= kRecordLines; ++k) bytes += s.BestMoves[k] + "\r\n";
-  WriteFileAtomically(s.DataDir / kRecordFileName, bytes,
-                      "the record file " + std::string(kRecordFileName));
+  for (int k = 1; k <= kRecordLines; ++k) bytes += records[k] + "\r\n";
+  return bytes;
 }
 
 }  // namespace
 
 void LoadBestMoves(Start& s) {
   const fs::path path = s.DataDir / kRecordFileName;
-  if (!IsPlainFile(path)) {
-    for (int k = 1; k <= kRecordLines; ++k) s.BestMoves[k] = kNoRecord;
-    WriteRecordFile(s);
-  }
-  const auto lines = ReadLines(path, std::string("the record file ") + kRecordFileName);
+  RemoveStaleTemporaries(path);
+  std::array<std::string, 101> empty;
+  for (int k = 1; k <= kRecordLines; ++k) empty[k] = kNoRecord;
+  CreateIfMissing(path, RecordBytes(empty), kRecordShown);
+  const auto lines = ReadLines(path, kRecordShown);
   if (lines.size() < static_cast<size_t>(kRecordLines)) {
     throw FatalFileError("Record file " + std::string(kRecordFileName) + " has " +
                          std::to_string(lines.size()) + " lines; it needs 100.");
@@ -82,9 +115,20 @@ void LoadBestMoves(Start& s) {
   for (int k = 1; k <= kRecordLines; ++k) s.BestMoves[k] = lines[k - 1];
 }
 
+bool BeatsSavedRecord(Start& s, int level, int64_t moves) {
+  TakeLowerRecords(s);
+  return moves < RecordValue(s.BestMoves[level]);
+}
+
+// BUGFIX: a save wrote back all the records the game had read at its start, so a game that had
+// run alongside another undid the other's lower records; now saves take turns under a lock and
+// keep every record the file holds that is lower.
 void SaveBestMoves(Start& s, int level, int64_t moves) {
-  s.BestMoves[level] = std::to_string(moves);
-  WriteRecordFile(s);
+  const fs::path path = s.DataDir / kRecordFileName;
+  FileLock lock(LockPath(path), kRecordShown);
+  if (moves < RecordValue(s.BestMoves[level])) s.BestMoves[level] = std::to_string(moves);
+  TakeLowerRecords(s);
+  WriteFileAtomically(path, RecordBytes(s.BestMoves), kRecordShown);
 }
 
 int64_t RecordValue(const std::string& record) {
@@ -97,12 +141,9 @@ int64_t RecordValue(const std::string& record) {
 
 void ReadSpeedFile(Start& s) {
   const fs::path path = s.DataDir / kSpeedFileName;
-  if (!IsPlainFile(path)) {
-    s.StepDelay = 50;
-    s.StepPixels = 1;
-    WriteSpeedFile(s);
-  }
-  const auto lines = ReadLines(path, std::string("the settings file ") + kSpeedFileName);
+  RemoveStaleTemporaries(path);
+  CreateIfMissing(path, PrintStyle(50) + PrintStyle(1), kSpeedShown);
+  const auto lines = ReadLines(path, kSpeedShown);
   if (lines.size() < 2) {
     throw FatalFileError("Settings file " + std::string(kSpeedFileName) + " has " +
                          std::to_string(lines.size()) + " line(s); it needs 2.");
@@ -113,6 +154,5 @@ void ReadSpeedFile(Start& s) {
 
 void WriteSpeedFile(const Start& s) {
   WriteFileAtomically(s.DataDir / kSpeedFileName,
-                      PrintStyle(s.StepDelay) + PrintStyle(s.StepPixels),
-                      "the settings file " + std::string(kSpeedFileName));
+                      PrintStyle(s.StepDelay) + PrintStyle(s.StepPixels), kSpeedShown);
 }

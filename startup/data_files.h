@@ -11,11 +11,19 @@ inline constexpr const char* kSpeedFileName = "speed";
 inline constexpr const char* kNoRecord = "999999";
 inline constexpr int kRecordLines = 100;
 
+// Several games may share the folder: each creates a missing file only if no other did, and the
+// temporaries of games that died while saving are removed when the next one starts.
+
 // Creates the record file with 100 empty records if it is missing, then reads its first 100
 // lines into BestMoves(1..100) exactly as they stand.
 void LoadBestMoves(Start& s);
 
-// Stores `moves` as the record of `level` and rewrites the whole file.
+// Reads the record file again, takes the records another game saved meanwhile that are lower,
+// and tells whether `moves` beats the level's record.
+bool BeatsSavedRecord(Start& s, int level, int64_t moves);
+
+// Stores `moves` as the record of `level` if it is lower, and rewrites the whole file with each
+// level's lower record of the game's and the file's, while no other game saves.
 void SaveBestMoves(Start& s, int level, int64_t moves);
 
 // The number at the start of a record's text, blanks before it skipped; 0 without one.
