@@ -35,7 +35,7 @@ const HardBoard kBoards[] = {
       "  #     @ #", "  #########"}},
     {"DenseStore8",
      {"############", "#....  #   #", "#....    $ #", "##  ### $  #", " #   $  $  #",
-      " # $  $ $  #", " #  $   @  #", " ###########"}},
+      " # $ $$ $  #", " #      @  #", " ###########"}},
 };
 
 void SolveBoard(benchmark::State& state, const HardBoard& board) {
