@@ -54,7 +54,8 @@ void SolveBoard(benchmark::State& state, const HardBoard& board) {
   state.counters["expanded"] = static_cast<double>(result.expanded);
   state.counters["stored"] = static_cast<double>(result.stored);
   state.counters["seconds"] = result.seconds;
-  state.SetLabel(StatusName(result.status));
+  state.counters["MB"] = result.megabytes;  // the search's tables
+  state.SetLabel(std::string(Verdict(result)) + ": " + StatusName(result.status));
 }
 
 }  // namespace

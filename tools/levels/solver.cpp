@@ -347,27 +347,35 @@ class Search {
     return {pushes + steps, pushes};
   }
 
-  // Steps from the player to the nearest cell behind a gem that can go forward (not into a
-  // gem, a wall or a dead cell); kFar when no push is possible at all.
-  // Its own buffers: Expand is still using dist_ when it asks.
+  // Whether a player standing there can push a gem next to it forward: not into a gem, a wall
+  // or a dead cell.
+  bool CanPushFrom(int at) const {
+    for (int d = 0; d < 4; ++d) {
+      const int gem = room_.next[static_cast<size_t>(at)][static_cast<size_t>(d)];
+      if (gem < 0 || !occupied_[static_cast<size_t>(gem)]) continue;
+      const int to = room_.next[static_cast<size_t>(gem)][static_cast<size_t>(d)];
+      if (to >= 0 && !occupied_[static_cast<size_t>(to)] && !room_.dead[static_cast<size_t>(to)])
+        return true;
+    }
+    return false;
+  }
+
+  // Steps from the player to the nearest cell it can push from; kFar when no push is possible
+  // at all. Mostly the player still stands behind the gem it just pushed, so that is tried
+  // before any search. Its own buffers: Expand still reads dist_ while it asks.
   int StepsToAPush(int player) {
+    if (CanPushFrom(player)) return 0;
     std::fill(steps_.begin(), steps_.end(), kFar);
     step_queue_.clear();
     step_queue_.push_back(player);
     steps_[static_cast<size_t>(player)] = 0;
     for (size_t head = 0; head < step_queue_.size(); ++head) {
       const int at = step_queue_[head];
-      for (int d = 0; d < 4; ++d) {
-        const int next = room_.next[static_cast<size_t>(at)][static_cast<size_t>(d)];
-        if (next < 0) continue;
-        if (occupied_[static_cast<size_t>(next)]) {
-          const int to = room_.next[static_cast<size_t>(next)][static_cast<size_t>(d)];
-          if (to >= 0 && !occupied_[static_cast<size_t>(to)] &&
-              !room_.dead[static_cast<size_t>(to)])
-            return steps_[static_cast<size_t>(at)];
+      if (CanPushFrom(at)) return steps_[static_cast<size_t>(at)];
+      for (int next : room_.next[static_cast<size_t>(at)]) {
+        if (next < 0 || occupied_[static_cast<size_t>(next)] ||
+            steps_[static_cast<size_t>(next)] != kFar)
           continue;
-        }
-        if (steps_[static_cast<size_t>(next)] != kFar) continue;
         steps_[static_cast<size_t>(next)] = steps_[static_cast<size_t>(at)] + 1;
         step_queue_.push_back(next);
       }
