@@ -156,8 +156,8 @@ const SolverCase kCases[] = {
     {"PairStillMovesAcross",
      {"#######", "#     #", "# $$  #", "#     #", "# .. @#", "#######"},
      SolveStatus::Solved},
-    // One gem is left frozen in its corner on a target, the other must go past it.
-    {"PastAFrozenGemOnTarget",
+    // A gem frozen in its corner on a target does not make the room lost.
+    {"BesideAFrozenGemOnTarget",
      {"######", "#*   #", "#  $ #", "#.  @#", "######"},
      SolveStatus::Solved},
 };
@@ -211,7 +211,7 @@ TEST_P(SolverTable, LowerBoundNeverExceedsTheOptimum) {
   const Grid grid = BoardFromRows(c.rows);
   const Bound bound = LowerBound(grid);
   const auto oracle = OracleBest(grid);
-  if (!oracle) return;
+  if (!oracle) GTEST_SKIP() << "no solution to compare with";
   EXPECT_LE(bound.moves, oracle->first);
   EXPECT_LE(bound.pushes, oracle->second);
 }
