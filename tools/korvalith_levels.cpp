@@ -67,9 +67,12 @@ int SolveFile(const std::string& file, double budget) {
   if (!problems.empty()) return 1;
   const SolveResult r = Solve(*grid, {.seconds = budget});
   if (r.status == SolveStatus::Solved) std::cout << r.solution << '\n';
-  std::cout << file << ": " << StatusName(r.status) << ", " << r.moves << " moves, " << r.pushes
-            << " pushes; " << r.expanded << " states expanded, " << r.stored << " stored, "
-            << r.seconds << " s\n";
+  std::cout << file << ": " << Verdict(r);
+  if (r.status == SolveStatus::OutOfTime || r.status == SolveStatus::OutOfMemory)
+    std::cout << " (" << StatusName(r.status) << ")";
+  std::cout << ", " << r.moves << " moves, " << r.pushes << " pushes; " << r.expanded
+            << " states expanded, " << r.stored << " stored, " << r.seconds << " s, " << r.megabytes
+            << " MB\n";
   return r.status == SolveStatus::Solved ? 0 : 1;
 }
 

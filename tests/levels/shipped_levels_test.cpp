@@ -10,6 +10,7 @@
 #include "tools/levels/check.h"
 #include "tools/levels/level_source.h"
 #include "tools/levels/replay.h"
+#include "tools/levels/solver.h"
 
 namespace {
 
@@ -63,6 +64,14 @@ TEST_P(ShippedLevel, StoredSolutionSolvesItUnderTheGameRules) {
   const ReplayResult replay = ReplayLevel(KORVALITH_SOURCE_DIR, GetParam(), Level().solution);
   EXPECT_TRUE(replay.solved) << replay.error;
   EXPECT_EQ(replay.moves, Level().moves);
+}
+
+// The stored solutions are optimal, so the solver's estimate at the start may not pass them.
+TEST_P(ShippedLevel, SolverEstimateStaysWithinTheStoredSolution) {
+  ASSERT_GE(Source().levels.size(), static_cast<size_t>(GetParam()));
+  const Bound bound = LowerBound(Level().grid);
+  EXPECT_LE(bound.moves, Level().moves);
+  EXPECT_LE(bound.pushes, Level().pushes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Range(1, kLevelCount + 1),

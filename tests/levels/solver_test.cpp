@@ -143,6 +143,23 @@ const SolverCase kCases[] = {
     {"MoreGemsThanTargets",
      {"#######", "#  .  #", "# $ $ #", "#  @  #", "#######"},
      SolveStatus::Unsolvable},
+    // Frozen gems are fine on targets: the last push closes a square of them.
+    {"LastGemClosesASquareOnTargets",
+     {"#######", "#**   #", "#*.$ @#", "#######"},
+     SolveStatus::Solved,
+     2,
+     1},
+    {"SquareBuiltOnTargets",
+     {"#######", "#*.$  #", "#.. $ #", "# $  @#", "#     #", "#######"},
+     SolveStatus::Solved},
+    // Side by side the gems block each other one way only; the way across stays open.
+    {"PairStillMovesAcross",
+     {"#######", "#     #", "# $$  #", "#     #", "# .. @#", "#######"},
+     SolveStatus::Solved},
+    // A gem frozen in its corner on a target does not make the room lost.
+    {"BesideAFrozenGemOnTarget",
+     {"######", "#*   #", "#  $ #", "#.  @#", "######"},
+     SolveStatus::Solved},
 };
 
 class SolverTable : public ::testing::TestWithParam<SolverCase> {};
@@ -188,12 +205,71 @@ TEST_P(SolverTable, AnySolutionModeAgreesOnSolvability) {
   EXPECT_TRUE(replay.solved) << result.solution << ": " << replay.error;
 }
 
+// The estimate the search counts on must never pass the true optimum, or it could miss it.
+TEST_P(SolverTable, LowerBoundNeverExceedsTheOptimum) {
+  const SolverCase& c = GetParam();
+  const Grid grid = BoardFromRows(c.rows);
+  const Bound bound = LowerBound(grid);
+  const auto oracle = OracleBest(grid);
+  if (!oracle) GTEST_SKIP() << "no solution to compare with";
+  EXPECT_LE(bound.moves, oracle->first);
+  EXPECT_LE(bound.pushes, oracle->second);
+}
+
+// Boards where the estimate is the answer: it counts the walk to the first push as well as
+// every push.
+TEST(LowerBound, CountsTheWalkToTheFirstPush) {
+  const struct {
+    std::vector<std::string> rows;
+    int moves, pushes;
+  } cases[] = {
+      {{"#######", "#@  $.#", "#######"}, 3, 1},
+      {{"#########", "#@  $  .#", "#########"}, 5, 3},
+      {{"#######", "#** @ #", "#######"}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const Bound bound = LowerBound(BoardFromRows(c.rows));
+    EXPECT_EQ(bound.moves, c.moves) << c.rows[1];
+    EXPECT_EQ(bound.pushes, c.pushes) << c.rows[1];
+  }
+}
+
 TEST(Solver, StopsAtTheStateBound) {
   const Grid grid =
       BoardFromRows({"#########", "#.   .  #", "# $ $ $ #", "#  @  . #", "#########"});
   const SolveResult result = Solve(grid, {.seconds = 30, .max_states = 5});
   EXPECT_EQ(result.status, SolveStatus::OutOfMemory);
   EXPECT_LE(result.stored, 5u + 4u * 3u);  // one expansion may add a state per push
+}
+
+TEST(Solver, StopsAtTheMemoryLimit) {
+  const Grid grid =
+      BoardFromRows({"#########", "#.   .  #", "# $ $ $ #", "#  @  . #", "#########"});
+  ASSERT_EQ(Solve(grid).status, SolveStatus::Solved);
+  const SolveResult result = Solve(grid, {.max_megabytes = 0.1});
+  EXPECT_EQ(result.status, SolveStatus::OutOfMemory);
+  EXPECT_GT(result.megabytes, 0.1);
+  EXPECT_EQ(result.expanded, 1u);  // the tables alone pass it at the first look
+}
+
+// What korvalith-levels prints: the four answers a search can give.
+TEST(Solver, VerdictSaysWhatWasProven) {
+  const Grid solvable = BoardFromRows({"#######", "#.   .#", "# $ $ #", "#  @  #", "#######"});
+  const Grid unsolvable = BoardFromRows({"######", "#$   #", "#  @.#", "######"});
+  const Grid bigger =
+      BoardFromRows({"#########", "#.   .  #", "# $ $ $ #", "#  @  . #", "#########"});
+  const struct {
+    const char* name;
+    SolveResult result;
+    const char* verdict;
+  } cases[] = {
+      {"move-optimal", Solve(solvable), "optimal (proven)"},
+      {"any solution", Solve(solvable, {.optimal = false}), "solved (not proven optimal)"},
+      {"no solution", Solve(unsolvable), "unsolvable (proven)"},
+      {"state cap", Solve(bigger, {.max_states = 5}), "gave up (time or memory)"},
+      {"memory limit", Solve(bigger, {.max_megabytes = 0.1}), "gave up (time or memory)"},
+  };
+  for (const auto& c : cases) EXPECT_STREQ(Verdict(c.result), c.verdict) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, SolverTable, ::testing::ValuesIn(kCases),

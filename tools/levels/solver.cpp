@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
-#include <queue>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -12,6 +12,7 @@ constexpr int kFar = 1 << 20;  // no way there
 constexpr uint32_t kMoveWeight =
     1024;  // cost = moves * 1024 + pushes: moves first, pushes break ties
 constexpr int kOpposite[4] = {1, 0, 3, 2};
+constexpr double kMegabyte = 1024.0 * 1024.0;
 
 // The room boiled down to the cells the player can ever stand on, numbered 0..n-1.
 struct Room {
@@ -165,8 +166,17 @@ class Search {
         matching_(room),
         occupied_(static_cast<size_t>(room.n)),
         dist_(static_cast<size_t>(room.n)),
+        steps_(static_cast<size_t>(room.n)),
         seen_(static_cast<size_t>(room.n)) {
     table_.assign(1 << 16, 0);
+  }
+
+  // The estimate for the start; kFar when the start is already lost.
+  Bound StartBound(const std::vector<uint8_t>& gems, uint8_t player) {
+    for (uint8_t gem : gems) occupied_[gem] = 1;
+    const Bound h = Estimate(gems.data(), player);
+    for (uint8_t gem : gems) occupied_[gem] = 0;
+    return h;
   }
 
   SolveResult Run(std::vector<uint8_t> start_gems, uint8_t player) {
@@ -178,32 +188,34 @@ class Search {
     std::vector<uint8_t> key(start_gems);
     key.push_back(PlayerKey(player));
     for (uint8_t gem : start_gems) occupied_[gem] = 0;
-    const int h = matching_.Cost(key.data(), k_);
-    if (h >= kFar) return Finish(result, SolveStatus::Unsolvable, began);
     for (int i = 0; i < k_; ++i) occupied_[key[static_cast<size_t>(i)]] = 1;
     bool frozen_off_target = false;
     for (int i = 0; i < k_; ++i) Frozen(key[static_cast<size_t>(i)], frozen_off_target);
+    const Bound h = Estimate(key.data(), player);
     for (int i = 0; i < k_; ++i) occupied_[key[static_cast<size_t>(i)]] = 0;
-    if (frozen_off_target) return Finish(result, SolveStatus::Unsolvable, began);
+    if (frozen_off_target || h.moves >= kFar) return Finish(result, SolveStatus::Unsolvable, began);
     const uint32_t first = Insert(key.data(), Node{0, 0, 0, 0, false});
-    open_.push({Priority(0, h), 0, first});
+    Push({Priority(0, h), 0, first});
 
     std::vector<uint8_t> child(stride_);
     while (!open_.empty()) {
-      const OpenEntry entry = open_.top();
-      open_.pop();
+      std::pop_heap(open_.begin(), open_.end());
+      const OpenEntry entry = open_.back();
+      open_.pop_back();
       Node& node = nodes_[entry.node];
       if (node.closed || node.cost != entry.g) continue;
       node.closed = true;
       const uint8_t* state = Key(entry.node);
       if (Solved(state)) {
         Reconstruct(entry.node, result);
+        result.optimal = limits_.optimal;
         return Finish(result, SolveStatus::Solved, began);
       }
       if (++result.expanded % 4096 == 0 && Elapsed(began) > limits_.seconds) {
         return Finish(result, SolveStatus::OutOfTime, began);
       }
-      if (nodes_.size() >= limits_.max_states)
+      if (nodes_.size() >= limits_.max_states ||
+          static_cast<double>(BytesHeld()) > limits_.max_megabytes * kMegabyte)
         return Finish(result, SolveStatus::OutOfMemory, began);
       Expand(entry.node, child);
     }
@@ -211,10 +223,21 @@ class Search {
   }
 
  private:
-  // Each push left costs at least one move and one push.
-  uint32_t Priority(uint32_t cost, int pushes_left) const {
-    const uint32_t estimate = static_cast<uint32_t>(pushes_left) * (kMoveWeight + 1);
+  uint32_t Priority(uint32_t cost, Bound left) const {
+    const uint32_t estimate =
+        static_cast<uint32_t>(left.moves) * kMoveWeight + static_cast<uint32_t>(left.pushes);
     return limits_.optimal ? cost + estimate : estimate;
+  }
+
+  void Push(const OpenEntry& entry) {
+    open_.push_back(entry);
+    std::push_heap(open_.begin(), open_.end());
+  }
+
+  // Containers only grow, so this is also the peak.
+  size_t BytesHeld() const {
+    return keys_.capacity() + nodes_.capacity() * sizeof(Node) +
+           table_.capacity() * sizeof(uint32_t) + open_.capacity() * sizeof(OpenEntry);
   }
 
   static double Elapsed(std::chrono::steady_clock::time_point began) {
@@ -225,6 +248,7 @@ class Search {
                       std::chrono::steady_clock::time_point began) {
     r.status = status;
     r.stored = nodes_.size();
+    r.megabytes = static_cast<double>(BytesHeld()) / kMegabyte;
     r.seconds = Elapsed(began);
     return r;
   }
@@ -312,6 +336,53 @@ class Search {
     return static_cast<uint8_t>(first);
   }
 
+  // What is left to do, at least, with occupied_ holding the gems: every push the matching
+  // needs, each one move, and the walk to wherever the first of them can start.
+  Bound Estimate(const uint8_t* gems, int player) {
+    const int pushes = matching_.Cost(gems, k_);
+    if (pushes == 0) return {0, 0};
+    if (pushes >= kFar) return {kFar, kFar};
+    const int steps = StepsToAPush(player);
+    if (steps >= kFar) return {kFar, kFar};
+    return {pushes + steps, pushes};
+  }
+
+  // Whether a player standing there can push a gem next to it forward: not into a gem, a wall
+  // or a dead cell.
+  bool CanPushFrom(int at) const {
+    for (int d = 0; d < 4; ++d) {
+      const int gem = room_.next[static_cast<size_t>(at)][static_cast<size_t>(d)];
+      if (gem < 0 || !occupied_[static_cast<size_t>(gem)]) continue;
+      const int to = room_.next[static_cast<size_t>(gem)][static_cast<size_t>(d)];
+      if (to >= 0 && !occupied_[static_cast<size_t>(to)] && !room_.dead[static_cast<size_t>(to)])
+        return true;
+    }
+    return false;
+  }
+
+  // Steps from the player to the nearest cell it can push from; kFar when no push is possible
+  // at all. Mostly the player still stands behind the gem it just pushed, so that is tried
+  // before any search. Its own buffers: Expand still reads dist_ while it asks.
+  int StepsToAPush(int player) {
+    if (CanPushFrom(player)) return 0;
+    std::fill(steps_.begin(), steps_.end(), kFar);
+    step_queue_.clear();
+    step_queue_.push_back(player);
+    steps_[static_cast<size_t>(player)] = 0;
+    for (size_t head = 0; head < step_queue_.size(); ++head) {
+      const int at = step_queue_[head];
+      if (CanPushFrom(at)) return steps_[static_cast<size_t>(at)];
+      for (int next : room_.next[static_cast<size_t>(at)]) {
+        if (next < 0 || occupied_[static_cast<size_t>(next)] ||
+            steps_[static_cast<size_t>(next)] != kFar)
+          continue;
+        steps_[static_cast<size_t>(next)] = steps_[static_cast<size_t>(at)] + 1;
+        step_queue_.push_back(next);
+      }
+    }
+    return kFar;
+  }
+
   bool Blocks(int cell) const { return cell < 0 || occupied_[static_cast<size_t>(cell)] == 2; }
 
   // A gem that can move along neither axis, and everything it leans on, stays where it is for
@@ -375,11 +446,10 @@ class Search {
         occupied_[static_cast<size_t>(to)] = 1;
         bool off_target = false;
         const bool stuck = Frozen(to, off_target) && off_target;
+        const Bound h = stuck ? Bound{kFar, kFar} : Estimate(child.data(), gem);
         occupied_[static_cast<size_t>(to)] = 0;
         occupied_[static_cast<size_t>(gem)] = 1;
-        if (stuck) continue;
-        const int h = matching_.Cost(child.data(), k_);
-        if (h >= kFar) continue;
+        if (h.moves >= kFar) continue;
 
         const Node node{index, child_cost, static_cast<uint8_t>(gem), static_cast<uint8_t>(d),
                         false};
@@ -390,7 +460,7 @@ class Search {
         } else {
           target = Insert(child.data(), node);
         }
-        open_.push({Priority(child_cost, h), child_cost, target});
+        Push({Priority(child_cost, h), child_cost, target});
       }
     }
     for (int i = 0; i < k_; ++i) occupied_[state[static_cast<size_t>(i)]] = 0;
@@ -444,14 +514,48 @@ class Search {
   std::vector<uint8_t> occupied_;  // 1 a gem, 2 a gem taken as a wall by the freeze test
   std::vector<int> dist_;
   std::vector<int> queue_;
+  std::vector<int> steps_;
+  std::vector<int> step_queue_;
   std::vector<bool> seen_;
   uint8_t start_player_ = 0;
   std::vector<uint8_t> state_;  // the state being expanded; keys_ may move meanwhile
   std::vector<uint8_t> keys_;   // sorted gem cells and the player's cell, stride_ bytes a state
   std::vector<Node> nodes_;
   std::vector<uint32_t> table_;
-  std::priority_queue<OpenEntry> open_;
+  std::vector<OpenEntry> open_;  // a heap
 };
+
+// The room with the gems and the player in its cells; nothing when some gem can never be
+// placed.
+struct Puzzle {
+  Room room;
+  std::vector<uint8_t> gems;
+  uint8_t player = 0;
+};
+
+std::optional<Puzzle> PuzzleOf(const Grid& grid) {
+  const int player = PlayerCell(grid);
+  if (player < 0) return std::nullopt;
+  const auto inside = RoomOf(grid);
+  Puzzle puzzle{MakeRoom(grid, inside), {}, 0};
+  const Room& room = puzzle.room;
+  std::vector<int> compact(kCells, -1);
+  for (int c = 0; c < room.n; ++c)
+    compact[static_cast<size_t>(room.grid_cell[static_cast<size_t>(c)])] = c;
+  for (int i = 0; i < kCells; ++i) {
+    const uint8_t code = grid.codes[static_cast<size_t>(i)];
+    if (!HasGem(code)) continue;
+    // A gem the player can never reach counts only if it already stands on a target.
+    if (!inside[static_cast<size_t>(i)]) {
+      if (code != Cell::GemOnTarget) return std::nullopt;
+      continue;
+    }
+    puzzle.gems.push_back(static_cast<uint8_t>(compact[static_cast<size_t>(i)]));
+  }
+  if (puzzle.gems.size() > room.targets.size()) return std::nullopt;
+  puzzle.player = static_cast<uint8_t>(compact[static_cast<size_t>(player)]);
+  return puzzle;
+}
 
 }  // namespace
 
@@ -465,27 +569,27 @@ const char* StatusName(SolveStatus status) {
   return "?";
 }
 
-SolveResult Solve(const Grid& grid, const SolveLimits& limits) {
-  const int player = PlayerCell(grid);
-  if (player < 0) return {};
-  const auto inside = RoomOf(grid);
-  Room room = MakeRoom(grid, inside);
-  std::vector<int> compact(kCells, -1);
-  for (int c = 0; c < room.n; ++c)
-    compact[static_cast<size_t>(room.grid_cell[static_cast<size_t>(c)])] = c;
-
-  std::vector<uint8_t> gems;
-  for (int i = 0; i < kCells; ++i) {
-    const uint8_t code = grid.codes[static_cast<size_t>(i)];
-    if (!HasGem(code)) continue;
-    // A gem the player can never reach counts only if it already stands on a target.
-    if (!inside[static_cast<size_t>(i)]) {
-      if (code != Cell::GemOnTarget) return {};
-      continue;
-    }
-    gems.push_back(static_cast<uint8_t>(compact[static_cast<size_t>(i)]));
+const char* Verdict(const SolveResult& result) {
+  switch (result.status) {
+    case SolveStatus::Solved:
+      return result.optimal ? "optimal (proven)" : "solved (not proven optimal)";
+    case SolveStatus::Unsolvable: return "unsolvable (proven)";
+    case SolveStatus::OutOfTime:
+    case SolveStatus::OutOfMemory: return "gave up (time or memory)";
   }
-  if (gems.size() > room.targets.size()) return {};
-  Search search(room, static_cast<int>(gems.size()), limits);
-  return search.Run(gems, static_cast<uint8_t>(compact[static_cast<size_t>(player)]));
+  return "?";
+}
+
+SolveResult Solve(const Grid& grid, const SolveLimits& limits) {
+  const std::optional<Puzzle> puzzle = PuzzleOf(grid);
+  if (!puzzle) return {};
+  Search search(puzzle->room, static_cast<int>(puzzle->gems.size()), limits);
+  return search.Run(puzzle->gems, puzzle->player);
+}
+
+Bound LowerBound(const Grid& grid) {
+  const std::optional<Puzzle> puzzle = PuzzleOf(grid);
+  if (!puzzle) return {kFar, kFar};
+  Search search(puzzle->room, static_cast<int>(puzzle->gems.size()), {});
+  return search.StartBound(puzzle->gems, puzzle->player);
 }
