@@ -2,6 +2,8 @@
 // and keys and mouse presses from the X server reach the game's input state.
 // Waits are generous and nothing is timed: the machine may be busy.
 
+#include <SDL_clipboard.h>
+#include <SDL_error.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -256,6 +258,20 @@ TEST_F(RealWindow, KeysFromTheServerReachKeyState) {
     Run({"xdotool", "keyup", k.x_name});
     ASSERT_TRUE(PumpUntil([&] { return input_.KeyState[entry] == 0; }));
   }
+}
+
+TEST_F(RealWindow, CtrlVTypesTheClipboardIntoThePasswordBox) {
+  FocusWindow();
+  ASSERT_FALSE(HasFatalFailure());
+  TextBox& box = window_->screen().TB_Password;
+  window_->Show(box);
+  window_->SetFocus(&box);
+  window_->SetText(box, "AB");
+  ASSERT_EQ(SDL_SetClipboardText("quil\tmare"), 0) << SDL_GetError();
+  Run({"xdotool", "key", "Left", "ctrl+v"});
+  // The tab is no character a password holds; the rest lands at the caret.
+  ASSERT_TRUE(PumpUntil([&] { return box.text() == "AquilmareB"; })) << box.text();
+  EXPECT_EQ(input_.KeyState['V'], 0) << "Ctrl+V is typing, not a key the game sees";
 }
 
 TEST_F(RealWindow, MousePressesLandOnTheLogicalPixelUnderThePointer) {
