@@ -1,5 +1,6 @@
 // korvalith-levels: checks, solves, imports, exports and builds the game's level files.
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,7 +15,6 @@
 #include "tools/levels/render.h"
 #include "tools/levels/replay.h"
 #include "tools/levels/solver.h"
-#include "window/fatal_error.h"
 #include "window/pictures.h"
 
 namespace {
@@ -30,6 +30,8 @@ const char kUsage[] =
     "       korvalith-levels render FILE OUT.png\n";
 
 bool ReadFile(const std::filesystem::path& path, std::string& bytes) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) return false;  // opens, but cannot be read
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -185,7 +187,10 @@ int main(int argc, char** argv) {
     try {
       budget = std::stod(args[i + 1]);
     } catch (const std::exception&) {
-      std::cerr << "--budget needs a number of seconds\n";
+      budget = -1;
+    }
+    if (!std::isfinite(budget) || budget <= 0) {
+      std::cerr << "--budget needs a positive number of seconds\n";
       return 2;
     }
     args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
@@ -204,8 +209,8 @@ int main(int argc, char** argv) {
     if (command == "export" && !rest.empty()) return Export(rest);
     if (command == "build" && rest.size() == 2) return Build(rest[0], rest[1]);
     if (command == "render" && rest.size() == 2) return Render(rest[0], rest[1]);
-  } catch (const FatalFileError& e) {
-    std::cerr << e.what() << '\n';
+  } catch (const std::exception& e) {  // an output folder that cannot be made, and the like
+    std::cerr << "korvalith-levels: " << e.what() << '\n';
     return 1;
   }
   std::cerr << kUsage;

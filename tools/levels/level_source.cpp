@@ -2,19 +2,23 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <utility>
 
 #include "tools/levels/plain_text.h"
 
 namespace {
 
-bool ReadCount(const std::string& text, int& value) {
+// What is wrong with a count's text; empty when it is a count.
+std::string ReadCount(const std::string& text, int& value) {
   if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) {
         return std::isdigit(static_cast<unsigned char>(c));
       })) {
-    return false;
+    return "Moves and Pushes must be numbers";
   }
-  value = std::stoi(text);
-  return true;
+  const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (fault == std::errc::result_out_of_range) return "a count of " + text + " is too large";
+  return end == text.data() + text.size() ? "" : "Moves and Pushes must be numbers";
 }
 
 }  // namespace
@@ -38,8 +42,11 @@ SourceReading ReadLevelSource(const std::string& text) {
     };
     out.solution = field("Solution");
     if (out.title.empty()) reading.errors.push_back(where + "no title");
-    if (!ReadCount(field("Moves"), out.moves) || !ReadCount(field("Pushes"), out.pushes)) {
-      reading.errors.push_back(where + "Moves and Pushes must be numbers");
+    for (const auto& [key, count] : {std::pair{"Moves", &out.moves}, {"Pushes", &out.pushes}}) {
+      if (const std::string fault = ReadCount(field(key), *count); !fault.empty()) {
+        reading.errors.push_back(where + fault);
+        break;
+      }
     }
     const int pushes =
         static_cast<int>(std::count_if(out.solution.begin(), out.solution.end(), [](char c) {
