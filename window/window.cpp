@@ -47,8 +47,8 @@ FBitmaps& Window::bitmaps() {
 void Window::PumpEvents() {
   schedule_ += kPumpMicros;
   int64_t now = backend_.NowMicros();
-  const bool stalled = replaying_ ? NextEntryIs(JournalEntry::Kind::Stall, pump_count_ + 1)
-                                  : now - schedule_ > kMaxLagMicros;
+  const bool stalled = replaying() ? NextEntryIs(JournalEntry::Kind::Stall, pump_count_ + 1)
+                                   : now - schedule_ > kMaxLagMicros;
   if (stalled) {
     schedule_ = ClockFromSystem(JournalEntry::Kind::Stall, now);
   } else if (schedule_ - now >= kSleepAheadMicros) {
@@ -62,14 +62,13 @@ void Window::PumpEvents() {
   }
   // An event whose handler pumps (a message box) ends this call's events: the rest belong to
   // a later call, the same one in the recording and in its replay.
-  while (replaying_ && pump_count_ == pump && NextEntryIs(JournalEntry::Kind::Event, pump)) {
+  while (pump_count_ == pump && NextEntryIs(JournalEntry::Kind::Event, pump)) {
     const PlatformEvent e = replay_.front().event;
     replay_.pop_front();
     HandleEvent(e);
   }
-  if (replaying_ && (replay_.empty() || replay_.front().pump < pump_count_)) {
-    replay_out_of_step_ = !replay_.empty();
-    replaying_ = false;
+  if (replaying() && replay_.front().pump < pump_count_) {
+    replay_out_of_step_ = true;
     replay_.clear();
   }
   RunTimers(schedule_);
@@ -81,7 +80,7 @@ void Window::PollEvents() {
   const int64_t pump = pump_count_;
   PlatformEvent e;
   while (pump_count_ == pump && backend_.PollEvent(e)) {
-    if (replaying_) {
+    if (replaying()) {
       if (e.type == PlatformEvent::Type::Close && e.window == WindowId::Main) End();
       continue;
     }
@@ -96,7 +95,7 @@ void Window::WaitForInput() {
   // A frame held back until the next refresh ends the wait then; blocking to the next input or
   // second would leave the change unseen that long.
   const int64_t frame_due = last_present_ + backend_.RefreshMicros();
-  if (!replaying_)
+  if (!replaying())
     backend_.WaitForEvent(!damage_.Empty() ? std::min(timer1_due_, frame_due) : timer1_due_);
   const int64_t now = backend_.NowMicros();
   schedule_ = ClockFromSystem(JournalEntry::Kind::Wake, now);
@@ -109,16 +108,16 @@ void Window::WaitForTimers() {
   ApplyRepaints();
   MaybePresent(backend_.NowMicros());
   const int64_t due = std::min(timer1_due_, timer2_due_);
-  if (!replaying_) backend_.WaitForEvent(due);
+  if (!replaying()) backend_.WaitForEvent(due);
   const int64_t now = backend_.NowMicros();
   // Woken by the timer, the clock stands at its due time: only input makes the wake a time of
   // the system's, and so a journal entry.
   const bool by_input =
-      replaying_ ? NextEntryIs(JournalEntry::Kind::Wake, pump_count_ + 1) : now < due;
+      replaying() ? NextEntryIs(JournalEntry::Kind::Wake, pump_count_ + 1) : now < due;
   int64_t woke = due;
   if (by_input) {
     woke = ClockFromSystem(JournalEntry::Kind::Wake, now);
-  } else if (replaying_ && due > now) {
+  } else if (replaying() && due > now) {
     backend_.SleepUntil(due);
   }
   schedule_ = std::max(schedule_, woke - kPumpMicros);
@@ -126,10 +125,7 @@ void Window::WaitForTimers() {
   PumpEvents();
 }
 
-void Window::ReplayFrom(std::deque<JournalEntry> entries) {
-  replay_ = std::move(entries);
-  replaying_ = !replay_.empty();
-}
+void Window::ReplayFrom(std::deque<JournalEntry> entries) { replay_ = std::move(entries); }
 
 bool Window::NextEntryIs(JournalEntry::Kind kind, int64_t pump) const {
   return !replay_.empty() && replay_.front().kind == kind && replay_.front().pump == pump;
@@ -139,15 +135,14 @@ bool Window::NextEntryIs(JournalEntry::Kind kind, int64_t pump) const {
 // read from it, paced as the recorded session was.
 int64_t Window::ClockFromSystem(JournalEntry::Kind kind, int64_t system_now) {
   const int64_t pump = pump_count_ + 1;
-  if (replaying_ && NextEntryIs(kind, pump)) {
+  if (NextEntryIs(kind, pump)) {
     const int64_t recorded = session_start_ + replay_.front().micros;
     replay_.pop_front();
     if (recorded > backend_.NowMicros()) backend_.SleepUntil(recorded);
     return recorded;
   }
-  if (replaying_) {  // the game asks where the journal has nothing: it no longer matches
+  if (replaying()) {  // the game asks where the journal has nothing: it no longer matches
     replay_out_of_step_ = true;
-    replaying_ = false;
     replay_.clear();
   }
   if (journal_out_)

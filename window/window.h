@@ -85,7 +85,7 @@ class Window {
   // closing the window stays live while a journal plays.
   void RecordTo(std::ostream& out) { journal_out_ = &out; }
   void ReplayFrom(std::deque<JournalEntry> entries);
-  bool replaying() const { return replaying_; }
+  bool replaying() const { return !replay_.empty(); }
   // The replay met a game that no longer matched its journal and went on live.
   bool replay_out_of_step() const { return replay_out_of_step_; }
 
@@ -122,7 +122,7 @@ class Window {
 
   std::ostream* journal_out_ = nullptr;
   std::deque<JournalEntry> replay_;
-  bool replaying_ = false, replay_out_of_step_ = false;
+  bool replay_out_of_step_ = false;
 
   // The game's clock: where the pump's schedule stands. Timers run on it; it follows the
   // system's clock, which sets it anew only after a wait or a stall.
