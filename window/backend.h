@@ -60,10 +60,14 @@ class Backend {
   virtual int64_t RefreshMicros() const = 0;
 
   virtual int ScreenWidth() const = 0;
+  // The whole number by which the main window's frame is scaled up on the screen now.
+  virtual int FrameScale() const = 0;
   virtual void ShowWindow(bool maximized) = 0;
   virtual void Minimize() = 0;
 
-  // The second window of the help viewer: shown with this picture, or closed with nullptr.
+  // The second window of the help viewer: shown with this picture, or closed with nullptr
+  // (which gives the keyboard back to the main window). The window keeps the size the
+  // player gives it; a Resized event for it carries that size in x and y.
   virtual void PresentHelp(const Image* page) = 0;
 
   // A fatal fault found before the game's own window could show it.

@@ -16,6 +16,7 @@ class ForwardingBackend : public Backend {
   void Present(const Image& frame, const Rect& changed) override { real_.Present(frame, changed); }
   int64_t RefreshMicros() const override { return real_.RefreshMicros(); }
   int ScreenWidth() const override { return real_.ScreenWidth(); }
+  int FrameScale() const override { return real_.FrameScale(); }
   void ShowWindow(bool maximized) override { real_.ShowWindow(maximized); }
   void Minimize() override { real_.Minimize(); }
   void PresentHelp(const Image* page) override { real_.PresentHelp(page); }

@@ -25,12 +25,14 @@ class HeadlessBackend : public Backend {
   void Present(const Image&, const Rect&) override {}
   int64_t RefreshMicros() const override { return 16'667; }
   int ScreenWidth() const override { return screen_width; }
+  int FrameScale() const override { return frame_scale; }
   void ShowWindow(bool is_maximized) override { maximized = is_maximized; }
   void Minimize() override;
   void PresentHelp(const Image* page) override { help_shown = page != nullptr; }
   void ReportFatal(const std::string& message) override { fatal_report = message; }
 
   int screen_width = 1920;
+  int frame_scale = 1;
   bool maximized = false;
   bool help_shown = false;
   int minimize_count = 0;

@@ -31,7 +31,8 @@ Values ValuesOf(T type) {
     case T::Char: return Values::Char;
     case T::MouseDown:
     case T::MouseUp:
-    case T::MouseMove: return Values::Point;
+    case T::MouseMove:
+    case T::Resized: return Values::Point;
     case T::Wheel: return Values::Steps;
     default: return Values::None;
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "window/fatal_error.h"
+#include "window/help_viewer.h"
 #include "window/sdl_keys.h"
 
 namespace {
@@ -235,37 +236,56 @@ void SdlBackend::ReportFatal(const std::string& message) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Korvalith", message.c_str(), nullptr);
 }
 
+Rect HelpWindowPlace(const Rect& game, const Rect& usable, int width, int height) {
+  Rect place{0, 0, std::min(width, usable.w), std::min(height, usable.h)};
+  const int gap = 8;
+  place.y = std::clamp(game.y, usable.y, usable.y + usable.h - place.h);
+  if (game.x + game.w + gap + place.w <= usable.x + usable.w) {
+    place.x = game.x + game.w + gap;
+  } else if (game.x - gap - place.w >= usable.x) {
+    place.x = game.x - gap - place.w;
+  } else {
+    place.x = std::clamp(game.x + (game.w - place.w) / 2, usable.x, usable.x + usable.w - place.w);
+    place.y = std::clamp(game.y + (game.h - place.h) / 2, usable.y, usable.y + usable.h - place.h);
+  }
+  return place;
+}
+
 void SdlBackend::PresentHelp(const Image* page) {
   if (!page) {
-    if (help_) SDL_DestroyWindow(help_);
+    if (!help_) return;
+    SDL_DestroyWindow(help_);
     help_ = nullptr;
     help_page_ = Image();
+    // Without a window manager nobody else hands the keyboard back, or repaints at once.
+    SDL_RaiseWindow(window_);
+    SDL_SetWindowInputFocus(window_);
+    redraw_all_ = true;
     return;
   }
   if (!help_) {
-    // Beside the game where the screen has room, else at the screen's right edge, over as
-    // little of the playing area as it can.
-    int x = 0, y = 0, w = 0, h = 0;
-    SDL_GetWindowPosition(window_, &x, &y);
-    SDL_GetWindowSize(window_, &w, &h);
+    Rect game;
+    SDL_GetWindowPosition(window_, &game.x, &game.y);
+    SDL_GetWindowSize(window_, &game.w, &game.h);
     SDL_Rect usable{0, 0, 0, 0};
     SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable);
-    int help_x = x + w + 8;
-    if (help_x + page->width() > usable.x + usable.w) help_x = x - page->width() - 8;
-    if (help_x < usable.x) help_x = usable.x + std::max(0, usable.w - page->width());
-    help_ = SDL_CreateWindow("Korvalith Help", help_x, y, page->width(), page->height(), 0);
+    const Rect place = HelpWindowPlace(game, {usable.x, usable.y, usable.w, usable.h},
+                                       page->width(), page->height());
+    help_ = SDL_CreateWindow("Korvalith Help", place.x, place.y, place.w, place.h,
+                             SDL_WINDOW_RESIZABLE);
     if (!help_) return;
     help_id_ = SDL_GetWindowID(help_);
+    SDL_SetWindowMinimumSize(help_, std::min(place.w, kHelpMinWidth * layout_.scale),
+                             std::min(place.h, kHelpMinHeight * layout_.scale));
+    // A screen too small for the page: the viewer lays it out again for the room there is.
+    if (place.w != page->width() || place.h != page->height())
+      Push(PlatformEvent::Type::Resized, WindowId::Help, 0, 0, place.w, place.h);
   }
   help_page_ = *page;
   ShowPage(help_page_);
 }
 
 void SdlBackend::ShowPage(const Image& page) {
-  int w = 0, h = 0;
-  SDL_GetWindowSize(help_, &w, &h);
-  if (w != page.width() || h != page.height())
-    SDL_SetWindowSize(help_, page.width(), page.height());
   Draw(help_, page, FrameLayout{}, 0, page.height(), true);
 }
 
@@ -327,13 +347,20 @@ void SdlBackend::Translate(const SDL_Event& e) {
             Push(T::Exposed, w);
           }
           break;
-        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+          if (w == WindowId::Help) {
+            Push(T::Resized, w, 0, 0, e.window.data1, e.window.data2);
+            break;
+          }
+          [[fallthrough]];
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
-          if (w == WindowId::Main) redraw_all_ = true;
-          Push(T::Resized, w);
+          if (w == WindowId::Main) {
+            redraw_all_ = true;
+            Push(T::Resized, w);
+          }
           break;
         case SDL_WINDOWEVENT_CLOSE: Push(T::Close, w); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:

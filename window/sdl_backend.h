@@ -27,6 +27,10 @@ struct FrameLayout {
 // whole number that leaves a margin, at least 1.
 int WindowScaleFor(int usable_width, int usable_height);
 
+// Where the help window opens: beside the game where the screen has room, else centred over
+// it; never larger than the usable screen.
+Rect HelpWindowPlace(const Rect& game, const Rect& usable, int width, int height);
+
 class SdlBackend : public Backend {
  public:
   // Starts SDL's video and creates the main window, hidden until ShowWindow. Throws
@@ -44,6 +48,7 @@ class SdlBackend : public Backend {
   void Present(const Image& frame, const Rect& changed) override;
   int64_t RefreshMicros() const override { return refresh_micros_; }
   int ScreenWidth() const override { return screen_width_; }
+  int FrameScale() const override { return layout_.scale; }
   void ShowWindow(bool maximized) override;
   void Minimize() override;
   void PresentHelp(const Image* page) override;

@@ -197,6 +197,7 @@ void Window::HandleEvent(const PlatformEvent& e) {
     for (Control* c : screen_->stacking)
       if (auto* box = dynamic_cast<PictureBox*>(c))
         repaints_.emplace_back(box, box->stored().bounds());
+    DamageAll();  // the desktop lost what it showed, even where nothing changed since
     return;
   }
   if (e.type == T::Resized) {
@@ -437,16 +438,17 @@ MessageAnswer Window::MessageBox(const std::string& text, const std::string& tit
 }
 
 void Window::ShowHelp(const std::string& file, int command, int topic) {
-  help_.Open(program_dir_ / file, command, topic);
+  help_.Open(program_dir_ / file, command, topic, backend_.FrameScale());
   ShowHelpPage();
 }
 
 void Window::ShowHelpPage() {
   if (!help_.open()) {
     backend_.PresentHelp(nullptr);
+    DamageAll();  // at once, not when the desktop gets round to saying what was covered
     return;
   }
-  const Image page = help_.Render(fonts_->numbers, fonts_->options_box);
+  const Image page = help_.Render();
   backend_.PresentHelp(&page);
 }
 

@@ -212,7 +212,8 @@ TEST_F(RealWindow, ShowsWhatChangesAfterwards) {
   ScreenShowing(window_->ComposeFrame());
 }
 
-TEST_F(RealWindow, HelpOpensASecondWindowThatTakesTheKeys) {
+TEST_F(RealWindow, HelpOpensAtTheGamesScaleOverItAndGivesTheKeyboardBackOnClosing) {
+  ScreenShowing(window_->ComposeFrame());
   window_->ShowHelp("korvalithhelp.hlp", kHelpContents, 0);
   std::string geometry;
   Run({"xdotool", "search", "--sync", "--name", "^Korvalith Help$", "getwindowgeometry", "--shell",
@@ -222,10 +223,11 @@ TEST_F(RealWindow, HelpOpensASecondWindowThatTakesTheKeys) {
     const size_t at = geometry.find(key + "=");
     return at == std::string::npos ? -1 : std::atoi(geometry.c_str() + at + key.size() + 1);
   };
-  EXPECT_EQ(value("WIDTH"), kHelpWidth);
-  EXPECT_EQ(value("HEIGHT"), kHelpHeight);
-  ScreenShowing(window_->help().Render(window_->fonts().numbers, window_->fonts().options_box),
-                std::pair{value("X"), value("Y")});
+  EXPECT_EQ(value("WIDTH"), kHelpWidth * scale_);
+  EXPECT_EQ(value("HEIGHT"), kHelpHeight * scale_);
+  // No room beside a game drawn twice over on this screen: centred over it.
+  EXPECT_EQ(value("X") + value("WIDTH") / 2, left_ + kClientWidth * scale_ / 2);
+  ScreenShowing(window_->help().Render(), std::pair{value("X"), value("Y")});
 
   FocusWindow(WindowId::Help);
   ASSERT_FALSE(HasFatalFailure());
@@ -236,6 +238,32 @@ TEST_F(RealWindow, HelpOpensASecondWindowThatTakesTheKeys) {
             1)
       << "the help window is gone";
   EXPECT_EQ(input_.KeyState[Key::Escape], 0) << "the game did not see the key";
+
+  // What the help covered is drawn again without anything else changing, and the keys come
+  // to the game without a click.
+  ScreenShowing(window_->ComposeFrame());
+  ASSERT_TRUE(PumpUntil([&] { return backend_->HasFocus(WindowId::Main); }));
+  PumpFor(50);
+  Run({"xdotool", "keydown", "Right"});
+  EXPECT_TRUE(PumpUntil([&] { return input_.KeyState[Key::Right] == 1; }));
+  Run({"xdotool", "keyup", "Right"});
+}
+
+TEST_F(RealWindow, TheHelpWindowLaysItsTextOutAgainWhenThePlayerResizesIt) {
+  window_->ShowHelp("korvalithhelp.hlp", kHelpTopic, 2);
+  Run({"xdotool", "search", "--sync", "--name", "^Korvalith Help$", "windowsize", "%1", "700",
+       "500"});
+  ASSERT_TRUE(PumpUntil([&] { return window_->help().width() == 700; }));
+  EXPECT_EQ(window_->help().height(), 500);
+  std::string geometry;
+  Run({"xdotool", "search", "--name", "^Korvalith Help$", "getwindowgeometry", "--shell", "%1"},
+      &geometry);
+  auto value = [&](const std::string& key) {
+    const size_t at = geometry.find(key + "=");
+    return at == std::string::npos ? -1 : std::atoi(geometry.c_str() + at + key.size() + 1);
+  };
+  EXPECT_EQ(value("WIDTH"), 700) << "the viewer does not size the window back";
+  ScreenShowing(window_->help().Render(), std::pair{value("X"), value("Y")});
 }
 
 TEST_F(RealWindow, KeysFromTheServerReachKeyState) {

@@ -90,11 +90,8 @@ TEST(StartTest, FindsItsFilesFromAnyWorkingDirectory) {
   h.Click(h.w().screen().Picture3);
   h.RunFor(100);
   HelpViewer shipped;
-  shipped.Open(fs::path(KORVALITH_GAME_DIR) / "korvalithhelp.hlp", kHelpTopic, 2);
-  const Fonts& fonts = h.w().fonts();
-  EXPECT_TRUE(h.w().help().Render(fonts.numbers, fonts.options_box) ==
-              shipped.Render(fonts.numbers, fonts.options_box))
-      << "the help page shows the help file";
+  shipped.Open(fs::path(KORVALITH_GAME_DIR) / "korvalithhelp.hlp", kHelpTopic, 2, 1);
+  EXPECT_TRUE(h.w().help().Render() == shipped.Render()) << "the help page shows the help file";
 
   h.KeyDown(Key::Right);
   ASSERT_TRUE(h.RunUntil([&] { return h.lv().MoveCount == 3; }, 20'000)) << h.error();

@@ -228,6 +228,30 @@ TEST_F(WindowTest, LoadingAgainRestoresEveryControlAndDropsItsHandlers) {
   EXPECT_FALSE(f().Timer1.on_tick);
 }
 
+// The desktop keeps no copy of a covered window: what it uncovers must be sent again, even
+// where the game drew nothing new since.
+TEST_F(WindowTest, UncoveredPartsAreSentAgainAtOnce) {
+  using T = PlatformEvent::Type;
+  PlatformEvent close_help = MakeEvent(T::KeyDown, Key::Escape);
+  close_help.window = WindowId::Help;
+  const struct {
+    const char* name;
+    PlatformEvent event;
+  } cases[] = {
+      {"the desktop uncovers the window", MakeEvent(T::Exposed)},
+      {"the help window closes", close_help},
+  };
+  for (const auto& c : cases) {
+    w.ShowHelp("korvalithhelp.hlp", kHelpContents, 0);
+    PumpFor(100);
+    const int64_t presented = w.present_count();
+    At(1, c.event);
+    PumpFor(100);
+    EXPECT_GT(w.present_count(), presented) << c.name;
+  }
+  EXPECT_FALSE(backend.help_shown);
+}
+
 TEST_F(WindowTest, MessageBoxAnswers) {
   using T = PlatformEvent::Type;
   const struct {
