@@ -109,4 +109,24 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"MediaKey", SDLK_AUDIOPLAY, 0}),
     [](const auto& c) { return std::string(c.param.name); });
 
+TEST(HelpWindowPlaceTest, BesideTheGameWhereThereIsRoomElseCentredOverIt) {
+  const Rect screen{0, 0, 1920, 1080};
+  const struct {
+    const char* name;
+    Rect game;
+    int width, height;
+    Rect want;
+  } cases[] = {
+      {"right of the game", {100, 50, 641, 481}, 480, 400, {749, 50, 480, 400}},
+      {"left of the game", {1200, 50, 641, 481}, 480, 400, {712, 50, 480, 400}},
+      {"centred over a game drawn twice over",
+       {319, 59, 1282, 962}, 960, 800, {480, 140, 960, 800}},
+      {"no taller than the screen", {0, 0, 1920, 1080}, 960, 1600, {480, 0, 960, 1080}},
+      {"kept on the screen below a game near its bottom",
+       {100, 900, 641, 481}, 480, 400, {749, 680, 480, 400}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(HelpWindowPlace(c.game, screen, c.width, c.height), c.want) << c.name;
+}
+
 }  // namespace
