@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# How soon the program is gone after the answer that ends it: QUIT GAME answered Yes, and a
-# fatal file message (level 1 missing) answered OK. Five runs each, in a copy of the game folder.
-# Needs a display of 1920 x 1080 (the click positions assume the frame at twice its size):
-#   xvfb-run -a -s "-screen 0 1920x1080x24" bench/window/exit_latency.sh build/release/game
+# How soon the program is gone after what ends it: QUIT GAME answered Yes, a fatal file message
+# (level 1 missing) answered OK, and the desktop closing the window. Five runs each, in a copy
+# of the game folder. Needs a display of 1920 x 1080 (the click positions assume the frame at
+# twice its size):
+#   xvfb-run -a -s "-screen 0 1920x1080x24" bench/window/exit_latency.sh build/check
 set -euo pipefail
-game=${1:?usage: exit_latency.sh path/to/game-folder}
+build=${1:?usage: exit_latency.sh path/to/build-folder}
+game="$build/game"
+close_window="$build/bench/close_window"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$game" "$work/game"
@@ -12,22 +15,25 @@ program="$work/game/korvalith"
 # Logical pixels of the 641 x 481 frame, centred at scale 2 on the screen.
 at() { echo $(( (1920 - 1282) / 2 + 2 * $1 )) $(( (1080 - 962) / 2 + 2 * $2 )); }
 
-for path in quit fatal; do
+for path in quit fatal close; do
   for run in 1 2 3 4 5; do
-    [[ $path == fatal ]] && rm -f "$work/game/levels/level1"
+    if [[ $path == fatal ]]; then rm -f "$work/game/levels/level1"; else cp "$game/levels/level1" "$work/game/levels/"; fi
     "$program" 2>/dev/null &
     pid=$!
     window=$(xdotool search --sync --name '^Korvalith$' | head -1)
     sleep 1.5  # the title is up
     xdotool windowfocus --sync "$window" 2>/dev/null || true
-    if [[ $path == quit ]]; then xdotool mousemove $(at 315 380) click 1; else xdotool mousemove $(at 315 284) click 1; fi
+    case $path in
+      quit) xdotool mousemove $(at 315 380) click 1 ;;
+      fatal) xdotool mousemove $(at 315 284) click 1 ;;
+    esac
     sleep 1  # the question, or the fault's message, is up
     start=$(date +%s%N)
-    xdotool key Return
+    if [[ $path == close ]]; then "$close_window" "$window"; else xdotool key Return; fi
     while kill -0 "$pid" 2>/dev/null && (( ($(date +%s%N) - start) < 5000000000 )); do sleep 0.002; done
     end=$(date +%s%N)
     if kill -0 "$pid" 2>/dev/null; then echo "$path run $run: still running after 5 s"; kill "$pid"; else
-      echo "$path run $run: gone $(( (end - start) / 1000000 )) ms after Return"; fi
+      echo "$path run $run: gone $(( (end - start) / 1000000 )) ms after the answer"; fi
     wait "$pid" 2>/dev/null || true
   done
 done
