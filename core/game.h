@@ -9,6 +9,7 @@
 
 struct LevelState {
   int64_t MoveCount = 0;
+  int64_t RedoLimit = 0;  // the history holds moves up to here; those past MoveCount can be redone
   int PlayerX = 0, PlayerY = 0;
   int WalkFrame = 0, WalkDistance = 0;
   int GemCount = 0, GemsPlaced = 0;

@@ -22,6 +22,7 @@ void StartLevel(Game& g) {
   DrawSprite(g, kGemBox, 10, 600, Sprite::Empty, 1);
   DrawSprite(g, kPlayerBox, 10, 600, Sprite::Empty, 1);
   g.lv.MoveCount = 0;
+  g.lv.RedoLimit = 0;
   AdvanceLevel(g.s);
   LoadLevel(g.s);
   g.w.SetCaption(f.levelanzeige, " " + std::to_string(g.s.Level));
@@ -54,6 +55,7 @@ LevelEnd PlayLevel(Game& g) {
     DrawSprite(g, kGemBox, g.lv.PlayerX - 632, g.lv.PlayerY, Sprite::GemTile, 0);
     g.w.SetCaption(f.movesanzeige, std::to_string(g.lv.MoveCount));
     const bool undone = UndoStep(g);
+    const bool redone = RedoStep(g);
     if (s.KeyState[Key::Escape] == 1) {
       --s.Level;
       --s.FloorTile;
@@ -66,7 +68,7 @@ LevelEnd PlayLevel(Game& g) {
     }
     if (s.KeyState[Key::F1] == 1) ShowSpeedControls(g);
     // Nothing moved, so only input or a timer can change what the next pass does.
-    if (!moved && !undone) g.w.WaitForInput();
+    if (!moved && !undone && !redone) g.w.WaitForInput();
   }
 }
 

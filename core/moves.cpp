@@ -7,12 +7,25 @@
 namespace {
 
 void Record(Game& g, int code) {
-  ++g.lv.MoveCount;
+  LevelState& lv = g.lv;
+  ++lv.MoveCount;
   // BUGFIX: the history had room for 999,999 moves and move 1,000,000 wrote past its end; it
   // now grows, so every move stays undoable.
   auto& history = g.s.History;
-  if (g.lv.MoveCount >= static_cast<int64_t>(history.size())) history.resize(history.size() * 2);
-  history[static_cast<size_t>(g.lv.MoveCount)] = static_cast<uint8_t>(code);
+  if (lv.MoveCount >= static_cast<int64_t>(history.size())) history.resize(history.size() * 2);
+  uint8_t& kept = history[static_cast<size_t>(lv.MoveCount)];
+  // The move that was undone here, made again, keeps the rest to redo; any other drops it.
+  if (lv.MoveCount <= lv.RedoLimit && kept == code) return;
+  kept = static_cast<uint8_t>(code);
+  lv.RedoLimit = lv.MoveCount;
+}
+
+// Whether `key` was pressed, forgetting the press: one press, one step.
+bool TakePress(Game& g, int key) {
+  uint8_t& state = g.s.KeyState[static_cast<size_t>(key)];
+  const bool pressed = state == 1;
+  if (pressed) state = 0;
+  return pressed;
 }
 
 }  // namespace
@@ -44,10 +57,19 @@ bool TryMove(Game& g, Direction d) {
 }
 
 bool UndoStep(Game& g) {
-  if (g.s.KeyState[Key::Return] != 1 || g.lv.MoveCount <= 0) return false;
+  if (g.lv.MoveCount <= 0) return false;
+  const bool chord = TakePress(g, Key::Undo);
+  if (g.s.KeyState[Key::Return] != 1 && !chord) return false;
   UndoMove(g);
   g.s.KeyState[Key::Return] = 0;
   return true;
+}
+
+bool RedoStep(Game& g) {
+  const bool chord = TakePress(g, Key::Redo), insert = TakePress(g, Key::Insert);
+  if ((!chord && !insert) || g.lv.MoveCount >= g.lv.RedoLimit) return false;
+  const int code = g.s.History[static_cast<size_t>(g.lv.MoveCount + 1)];
+  return TryMove(g, DirectionOfCode(code));
 }
 
 void UndoMove(Game& g) {

@@ -8,6 +8,10 @@
 bool KeyStep(Game& g);
 // Makes the walk or push in direction d if the rules allow one; tells whether it did.
 bool TryMove(Game& g, Direction d);
-// Takes back the latest move when Return is held and there is one; clears Return then.
+// Takes back the latest move when Return is held (or the undo chord was pressed) and there is
+// one; clears the key then.
 bool UndoStep(Game& g);
+// Makes the latest undone move again, as a key would, when Insert or the redo chord was
+// pressed; a new move other than that one leaves nothing to redo.
+bool RedoStep(Game& g);
 void UndoMove(Game& g);

@@ -14,8 +14,12 @@ inline constexpr int Left = 37;
 inline constexpr int Up = 38;
 inline constexpr int Right = 39;
 inline constexpr int Down = 40;
+inline constexpr int Insert = 45;
 inline constexpr int Delete = 46;
 inline constexpr int F1 = 112;
 inline constexpr int F12 = 123;
+// Unassigned in that numbering: the undo and redo chords (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z).
+inline constexpr int Undo = 0x97;
+inline constexpr int Redo = 0x98;
 inline constexpr int kCount = 256;  // codes from here on are not the game's
 }  // namespace Key

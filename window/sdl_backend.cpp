@@ -377,7 +377,7 @@ void SdlBackend::Translate(const SDL_Event& e) {
         if (e.type == SDL_KEYDOWN) PushClipboard(w);
         break;
       }
-      if (const int key = GameKeyCode(e.key.keysym.sym); key != 0)
+      if (const int key = GameKeyCode(e.key.keysym.sym, e.key.keysym.mod); key != 0)
         Push(e.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp, w, key);
       break;
     case SDL_TEXTINPUT:

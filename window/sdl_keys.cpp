@@ -4,8 +4,12 @@
 
 #include "window/keys.h"
 
-int GameKeyCode(int32_t sdl_keycode) {
+int GameKeyCode(int32_t sdl_keycode, uint16_t sdl_modifiers) {
   const SDL_Keycode k = sdl_keycode;
+  if (sdl_modifiers & KMOD_CTRL) {
+    if (k == SDLK_z) return (sdl_modifiers & KMOD_SHIFT) ? Key::Redo : Key::Undo;
+    if (k == SDLK_y) return Key::Redo;
+  }
   if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
   if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
   if (k >= SDLK_F1 && k <= SDLK_F12) return Key::F1 + (k - SDLK_F1);
@@ -33,7 +37,7 @@ int GameKeyCode(int32_t sdl_keycode) {
     case SDLK_UP: return Key::Up;
     case SDLK_RIGHT: return Key::Right;
     case SDLK_DOWN: return Key::Down;
-    case SDLK_INSERT: return 45;
+    case SDLK_INSERT: return Key::Insert;
     case SDLK_DELETE: return Key::Delete;
     case SDLK_KP_0: return 96;
     case SDLK_KP_MULTIPLY: return 106;

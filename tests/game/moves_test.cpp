@@ -178,4 +178,47 @@ TEST(UndoTest, PushingAGemAwayLeavesNoStaleGemOnTheSurface) {
       << "the gem stands drawn into the surface";
 }
 
+// Moves taken back can be made again one at a time, until a different move is made.
+TEST(RedoTest, RedoesUndoneMovesInOrderUntilADifferentMove) {
+  const std::initializer_list<std::string> board = {"########", "#@ $  .#", "#      #", "########"};
+  struct Step {
+    int key;
+    int64_t moves;  // the move count afterwards
+    int x;          // where the player stands
+  };
+  const struct {
+    const char* name;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"Insert and the chord redo, one move each, then nothing is left",
+       {{Key::Return, 2, 128}, {Key::Undo, 1, 96}, {Key::Insert, 2, 128}, {Key::Redo, 3, 160},
+        {Key::Insert, 3, 160}}},
+      {"nothing to redo before anything was undone", {{Key::Insert, 3, 160}}},
+      {"a different move drops what was left to redo",
+       {{Key::Return, 2, 128}, {Key::Return, 1, 96}, {Key::Down, 2, 96}, {Key::Insert, 2, 96}}},
+      {"the undone move made again by key keeps the rest",
+       {{Key::Return, 2, 128}, {Key::Return, 1, 96}, {Key::Right, 2, 128}, {Key::Insert, 3, 160}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h(BoardAsLevel1(board));
+    StartOn(h);
+    for (int key : {Key::Right, Key::Right, Key::Right}) Move(h, key);  // walk, push, push
+    const std::string pushed = h.s().Objects;
+    for (const Step& step : c.steps) {
+      if (step.key == Key::Right || step.key == Key::Down) {
+        Move(h, step.key);
+      } else {
+        h.Press(step.key);
+        h.RunFor(600);
+      }
+      EXPECT_EQ(h.lv().MoveCount, step.moves) << "after key " << step.key;
+      EXPECT_EQ(h.lv().PlayerX, step.x) << "after key " << step.key;
+    }
+    if (h.lv().MoveCount == 3) {
+      EXPECT_EQ(h.s().Objects, pushed) << "the push was made again";
+    }
+  }
+}
+
 }  // namespace

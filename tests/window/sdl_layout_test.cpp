@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "window/sdl_backend.h"
+#include "window/keys.h"
 #include "window/sdl_keys.h"
 
 namespace {
@@ -85,12 +86,15 @@ struct KeyCase {
   const char* name;
   SDL_Keycode sdl;
   int game;
+  uint16_t mod = KMOD_NONE;
 };
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class Keys : public testing::TestWithParam<KeyCase> {};
 
-TEST_P(Keys, MapToTheGamesKeyCodes) { EXPECT_EQ(GameKeyCode(GetParam().sdl), GetParam().game); }
+TEST_P(Keys, MapToTheGamesKeyCodes) {
+  EXPECT_EQ(GameKeyCode(GetParam().sdl, GetParam().mod), GetParam().game);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Keys,
@@ -105,6 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"Digit0", SDLK_0, '0'}, KeyCase{"Digit9", SDLK_9, '9'},
                     KeyCase{"Keypad0", SDLK_KP_0, 96}, KeyCase{"Keypad9", SDLK_KP_9, 105},
                     KeyCase{"LeftShift", SDLK_LSHIFT, 16}, KeyCase{"RightCtrl", SDLK_RCTRL, 17},
+                    KeyCase{"Insert", SDLK_INSERT, 45},
+                    KeyCase{"CtrlZ", SDLK_z, Key::Undo, KMOD_LCTRL},
+                    KeyCase{"CtrlShiftZ", SDLK_z, Key::Redo, KMOD_RCTRL | KMOD_LSHIFT},
+                    KeyCase{"CtrlY", SDLK_y, Key::Redo, KMOD_LCTRL},
+                    KeyCase{"ShiftZ", SDLK_z, 'Z', KMOD_LSHIFT},
+                    KeyCase{"CtrlA", SDLK_a, 'A', KMOD_LCTRL},
                     KeyCase{"UnknownKey", SDLK_APPLICATION, 0},
                     KeyCase{"MediaKey", SDLK_AUDIOPLAY, 0}),
     [](const auto& c) { return std::string(c.param.name); });
