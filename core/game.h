@@ -3,7 +3,11 @@
 // RunGame keeps for the level being played.
 
 #include <cstdint>
+#include <deque>
+#include <optional>
+#include <utility>
 
+#include "core/move_rules.h"
 #include "startup/start.h"
 #include "window/window.h"
 
@@ -13,6 +17,8 @@ struct LevelState {
   int PlayerX = 0, PlayerY = 0;
   int WalkFrame = 0, WalkDistance = 0;
   int GemCount = 0, GemsPlaced = 0;
+  std::optional<std::pair<int, int>> PressedCell;  // pressed on the field, not yet acted on
+  std::deque<Direction> MousePlan;                 // the moves a press asked for, still to make
 };
 
 struct Game {

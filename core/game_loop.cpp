@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/level.h"
+#include "core/mouse_moves.h"
 #include "core/moves.h"
 #include "core/playfield.h"
 #include "graphics/level_drawing.h"
@@ -23,6 +24,8 @@ void StartLevel(Game& g) {
   DrawSprite(g, kPlayerBox, 10, 600, Sprite::Empty, 1);
   g.lv.MoveCount = 0;
   g.lv.RedoLimit = 0;
+  g.lv.PressedCell.reset();
+  g.lv.MousePlan.clear();
   AdvanceLevel(g.s);
   LoadLevel(g.s);
   g.w.SetCaption(f.levelanzeige, " " + std::to_string(g.s.Level));
@@ -49,7 +52,7 @@ LevelEnd PlayLevel(Game& g) {
   Start& s = g.s;
   FScreen& f = g.w.screen();
   for (;;) {
-    const bool moved = KeyStep(g);
+    const bool moved = KeyStep(g) || MouseStep(g);
     g.lv.GemsPlaced = GemsOnTargets(s);
     if (g.lv.GemsPlaced == g.lv.GemCount) return LevelEnd::Solved;
     DrawSprite(g, kGemBox, g.lv.PlayerX - 632, g.lv.PlayerY, Sprite::GemTile, 0);

@@ -1,5 +1,6 @@
 #include "screens/main_window.h"
 
+#include "core/mouse_moves.h"
 #include "screens/screens.h"
 
 namespace {
@@ -10,6 +11,7 @@ constexpr int16_t kIdleTimeout = 6;  // seconds without using the speed controls
 
 void Screen_KeyDown(Game& g, int key) {
   if (key >= 0 && key < Key::kCount) g.s.KeyState[static_cast<size_t>(key)] = 1;
+  StopMouseWalk(g);
 }
 
 void Screen_KeyUp(Game& g, int key) {
@@ -41,6 +43,13 @@ void ConnectMainWindowHandlers(Game& g) {
   f.on_keyboard_lost = [&g] { g.s.KeyState.fill(0); };
   f.Screen.on_mouse_down = [&g] { g.s.ClickFlag = 1; };
   f.Screen.on_mouse_up = [&g] { g.s.ClickFlag = 0; };
+  // The figure and the gem being pushed lie over the field: a press on them is one on it.
+  const auto pressed_at = [&g](int x, int y) {
+    const Rect field = g.w.screen().Screen.bounds();
+    FieldPressed(g, x - field.x, y - field.y);
+  };
+  f.Screen.on_press_at = pressed_at;
+  for (auto& sprite : f.Sprite) sprite->on_press_at = pressed_at;
   f.Timer1.on_tick = [&g] { Timer1_Timer(g); };
   f.Timer2.on_tick = [&g] { Timer2_Timer(g); };
 }

@@ -50,6 +50,7 @@ class Control {
 
   std::function<void(int key)> on_key_down, on_key_up;
   std::function<void()> on_mouse_down, on_mouse_up;
+  std::function<void(int x, int y)> on_press_at;  // where the button went down, in the window
   std::function<void()> on_click;
   std::function<void()> on_mouse_move;
   std::function<void()> on_focus;

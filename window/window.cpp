@@ -257,6 +257,7 @@ void Window::HandleMainMouse(const PlatformEvent& e) {
     // the player was typing or playing, and nothing gave it back; only controls that take keys
     // take it now.
     if (under->TakesFocus()) SetFocus(under);
+    if (under->on_press_at) under->on_press_at(e.x, e.y);
     under->MouseDown(e.x);
     DamageAll();
     return;
