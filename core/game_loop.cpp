@@ -24,7 +24,9 @@ void StartLevel(Game& g) {
   g.lv.MoveCount = 0;
   AdvanceLevel(g.s);
   LoadLevel(g.s);
-  g.w.SetCaption(f.levelanzeige, " " + std::to_string(g.s.Level));
+  std::string level_caption = " ";
+  level_caption += std::to_string(g.s.Level);
+  g.w.SetCaption(f.levelanzeige, level_caption);
   g.w.SetCaption(f.BMoves, g.s.BestMoves[g.s.Level]);
   g.s.KeyState.fill(0);
   DrawLevel(g);
