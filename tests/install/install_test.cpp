@@ -141,11 +141,11 @@ TEST_F(Installed, ProgramsAnswerHelpVersionAndWrongOptions) {
     std::string says;
   } cases[] = {
       {"korvalith --help", 0, "usage: korvalith [--record FILE | --replay FILE]"},
-      {"korvalith --version", 0, "korvalith 1.0.0\n"},
+      {"korvalith --version", 0, "korvalith " KORVALITH_VERSION "\n"},
       {"korvalith --fullscreen", 2, "korvalith: unknown option --fullscreen\nusage:"},
       {"korvalith --record", 2, "korvalith: --record needs a file name\nusage:"},
       {"korvalith-levels --help", 0, "usage: korvalith-levels check"},
-      {"korvalith-levels --version", 0, "korvalith-levels 1.0.0\n"},
+      {"korvalith-levels --version", 0, "korvalith-levels " KORVALITH_VERSION "\n"},
   };
   for (const auto& c : cases) {
     std::string output;
