@@ -113,13 +113,14 @@ TEST_F(Installed, KeepsRecordsInThePlayersFolderAndWritesNothingIntoTheInstall) 
   auto record_saved = [&] { return ReadAll(records / "bestmoves").substr(0, 3) == solved; };
   const auto deadline = Clock::now() + std::chrono::seconds(120);
   while (!record_saved() && Clock::now() < deadline && game.Running()) {
+    // 315, 283: the START GAME button.
     RunTool({"xdotool", "search", "--name", "^Korvalith$", "mousemove", "--window", "%1", "315",
              "283", "click", "1"});
     RunTool({"xdotool", "key", "--delay", "100", "Right"});
     RunTool({"xdotool", "key", "--delay", "100", "Return"});
     WaitFor(record_saved, 1000);
   }
-  ASSERT_TRUE(record_saved()) << "the game never saved the record of level 1; it wrote "
+  ASSERT_TRUE(record_saved()) << "the game never saved the record of level 1; its output: "
                               << ReadAll(log);
 
   std::string no_records;
