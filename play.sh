@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh play
 cmake --preset release >/dev/null
-cmake --build --preset release
+cmake --build --preset release --target korvalith  # the game alone; the tools are not built
 exec build/release/game/korvalith "$@"

@@ -28,7 +28,9 @@ void StartLevel(Game& g) {
   g.lv.MousePlan.clear();
   AdvanceLevel(g.s);
   LoadLevel(g.s);
-  g.w.SetCaption(f.levelanzeige, " " + std::to_string(g.s.Level));
+  std::string level_caption = " ";
+  level_caption += std::to_string(g.s.Level);
+  g.w.SetCaption(f.levelanzeige, level_caption);
   g.w.SetCaption(f.BMoves, g.s.BestMoves[g.s.Level]);
   g.s.KeyState.fill(0);
   DrawLevel(g);

@@ -73,7 +73,10 @@ void TakeLowerRecords(Start& s) {
 
 // Print style: a blank where a plus sign would stand, the digits, a trailing blank.
 std::string PrintStyle(int value) {
-  return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value) + " \r\n";
+  std::string line = value < 0 ? "-" : " ";
+  line += std::to_string(value < 0 ? -value : value);
+  line += " \r\n";
+  return line;
 }
 
 int16_t ParseSpeedLine(const std::string& line, int number) {

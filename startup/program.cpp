@@ -20,6 +20,12 @@ int RunProgram(Start& s, Backend& backend, const std::filesystem::path& program_
   try {
     const std::filesystem::path data_dir =
         options.data_dir.empty() ? program_dir : options.data_dir;
+    // The player's data folder is made on the first start.
+    std::error_code error;
+    std::filesystem::create_directories(data_dir, error);
+    if (error)
+      throw FatalFileError("The folder " + data_dir.string() +
+                           " could not be made: " + error.message() + ".");
     SessionJournal replay;
     if (!options.replay.empty()) {
       replay = ReadJournal(options.replay);

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing or testing needs, and only those missing.
-# Usage: tools/install-deps.sh play|test
+# Usage: tools/install-deps.sh play|test|package
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-liberation2)
-if [[ "${1:-play}" == test ]]; then
-  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
-             fonts-klaudia-berenika)
-fi
+packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+          libfontconfig-dev fonts-liberation2)
+case "${1:-play}" in
+  test) packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
+                   fonts-klaudia-berenika desktop-file-utils appstream) ;;
+  package) packages+=(dpkg-dev lintian) ;;  # cpack -G DEB computes the dependencies with dpkg-dev
+esac
 
 missing=()
 for p in "${packages[@]}"; do

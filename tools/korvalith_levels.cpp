@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "startup/game_folders.h"
+#include "startup/program_start.h"
 #include "startup/start.h"
 #include "tools/levels/check.h"
 #include "tools/levels/level_source.h"
@@ -27,7 +29,8 @@ const char kUsage[] =
     "       korvalith-levels import TEXT OUT_DIR [--budget SECONDS]\n"
     "       korvalith-levels export FILE...\n"
     "       korvalith-levels build SOURCE OUT_DIR\n"
-    "       korvalith-levels render FILE OUT.png\n";
+    "       korvalith-levels render FILE OUT.png\n"
+    "       korvalith-levels --help | --version\n";
 
 bool ReadFile(const std::filesystem::path& path, std::string& bytes) {
   std::error_code ignored;
@@ -172,7 +175,10 @@ int Render(const std::string& file, const std::string& out) {
     std::cerr << file << ": not a level file of at least 235 bytes\n";
     return 1;
   }
-  SavePicture(RenderLevel(bytes, FloorTileForFile(file), KORVALITH_SOURCE_DIR), out);
+  // The pictures of an install, else those of the source tree this program was built from.
+  const std::filesystem::path pictures_dir =
+      GameFilesDirectory(ProgramDirectory(), KORVALITH_DATA_FROM_BIN, KORVALITH_SOURCE_DIR);
+  SavePicture(RenderLevel(bytes, FloorTileForFile(file), pictures_dir), out);
   return 0;
 }
 
@@ -199,6 +205,14 @@ int main(int argc, char** argv) {
   if (args.empty()) {
     std::cerr << kUsage;
     return 2;
+  }
+  if (args[0] == "--help") {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (args[0] == "--version") {
+    std::cout << "korvalith-levels " KORVALITH_VERSION "\n";
+    return 0;
   }
   const std::string command = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());

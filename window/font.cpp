@@ -4,16 +4,12 @@
 #include <SDL_ttf.h>
 
 #include "window/fatal_error.h"
+#include "window/font_file.h"
 
 namespace {
 
-const char* FontPath(FontFace face) {
-  switch (face) {
-    case FontFace::SansBold: return "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
-    case FontFace::SansRegular:
-      return "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
-  }
-  return "";
+FontName NameOf(FontFace face) {
+  return {"Liberation Sans", face == FontFace::SansBold ? "Bold" : "Regular", "fonts-liberation2"};
 }
 
 }  // namespace
@@ -21,11 +17,9 @@ const char* FontPath(FontFace face) {
 Font::Font(FontFace face, int pixel_size) {
   if (!TTF_WasInit() && TTF_Init() != 0)
     throw FatalFileError(std::string("Could not start the font library: ") + TTF_GetError());
-  font_ = TTF_OpenFont(FontPath(face), pixel_size);
-  if (!font_) {
-    throw FatalFileError(std::string("Font file ") + FontPath(face) +
-                         " could not be opened (is the package fonts-liberation2 installed?).");
-  }
+  const std::string file = FindFontFile(NameOf(face)).string();
+  font_ = TTF_OpenFont(file.c_str(), pixel_size);
+  if (!font_) throw FatalFileError("Font file " + file + " could not be opened.");
 }
 
 Font::~Font() { TTF_CloseFont(font_); }

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "screens/main_window.h"
-#include "tests/smoke/virtual_display.h"
+#include "tests/support/virtual_display.h"
 #include "tests/support/temp_dir.h"
 #include "window/forwarding_backend.h"
 #include "window/pictures.h"

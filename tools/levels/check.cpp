@@ -5,7 +5,10 @@
 namespace {
 
 std::string CellName(int i) {
-  return "(" + std::to_string(i % kColumns + 1) + ", " + std::to_string(i / kColumns + 1) + ")";
+  std::string name = "(";
+  name += std::to_string(i % kColumns + 1);
+  name += ", " + std::to_string(i / kColumns + 1) + ")";
+  return name;
 }
 
 }  // namespace

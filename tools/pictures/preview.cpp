@@ -7,7 +7,7 @@
 #include "tools/pictures/text.h"
 
 namespace {
-constexpr const char* kLabelFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
+constexpr FontName kLabelFont{"Liberation Sans", "Bold", "fonts-liberation2"};
 
 // Non-black pixels of the cell replace the picture's; black ones leave it alone.
 void Stamp(Canvas& to, const Canvas& sheet, int number, int x, int y) {

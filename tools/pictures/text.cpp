@@ -11,9 +11,10 @@ double TextMask::At(int x, int y) const {
   return coverage[y * width + x] / 255.0;
 }
 
-TextMask RenderText(const char* font_path, int pixel_size, const std::string& text) {
-  TTF_Font* font = TTF_OpenFont(font_path, pixel_size);
-  if (!font) throw std::runtime_error(std::string("cannot open font ") + font_path);
+TextMask RenderText(const FontName& font_name, int pixel_size, const std::string& text) {
+  const std::string path = FindFontFile(font_name).string();
+  TTF_Font* font = TTF_OpenFont(path.c_str(), pixel_size);
+  if (!font) throw std::runtime_error("cannot open font " + path);
   SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
   TTF_CloseFont(font);
   if (!rendered) throw std::runtime_error("cannot render " + text);

@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "tools/pictures/canvas.h"
+#include "window/font_file.h"
 
-// Debian packages: fonts-klaudia-berenika (ornamental), fonts-liberation2 (serif).
-inline constexpr const char* kOrnamentalFont =
-    "/usr/share/fonts/truetype/klaudia-berenika/Berenika-Bold.ttf";
-inline constexpr const char* kSerifFont =
-    "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf";
+inline constexpr FontName kOrnamentalFont{"Berenika", "Bold", "fonts-klaudia-berenika"};
+inline constexpr FontName kSerifFont{"Liberation Serif", "Bold", "fonts-liberation2"};
 
 // Coverage of one line of text, cropped to the inked pixels.
 struct TextMask {
@@ -21,7 +19,7 @@ struct TextMask {
   double At(int x, int y) const;
 };
 
-TextMask RenderText(const char* font_path, int pixel_size, const std::string& text);
+TextMask RenderText(const FontName& font_name, int pixel_size, const std::string& text);
 
 // A mask made wider by `radius` pixels in every direction: the shape of an outline or a glow.
 TextMask Grow(const TextMask& mask, int radius);

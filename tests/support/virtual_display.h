@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,3 +34,20 @@ class VirtualDisplay {
 // within `timeout_ms` (then it is killed).
 int RunCommand(const std::vector<std::string>& argv, const std::function<void()>& meanwhile,
                std::string* output = nullptr, int timeout_ms = 30'000);
+
+// A program running in the background, with `environment` set over this process's and its
+// output going to the file `output`, until this object ends it and reaps it.
+class BackgroundProgram {
+ public:
+  BackgroundProgram(const std::vector<std::string>& argv,
+                    const std::map<std::string, std::string>& environment,
+                    const std::string& output);
+  ~BackgroundProgram();
+  BackgroundProgram(const BackgroundProgram&) = delete;
+  BackgroundProgram& operator=(const BackgroundProgram&) = delete;
+
+  bool Running();
+
+ private:
+  pid_t pid_ = -1;
+};
