@@ -47,7 +47,7 @@ cpu_percent() {
   before=$(cpu_ns)
   start=$EPOCHREALTIME
   if [ $# -gt 0 ]; then "$@"; fi
-  sleep "$(awk -v s="$span" -v t0="$start" -v t1="$EPOCHREALTIME" 'BEGIN { d = s - (t1 - t0); print d > 0 ? d : 0 }')"
+  sleep "$(awk -v s="$span" -v t0="$start" -v t1="$EPOCHREALTIME" 'BEGIN { d = s - (t1 - t0); print (d > 0 ? d : 0) }')"
   awk -v a="$before" -v b="$(cpu_ns)" -v t0="$start" -v t1="$EPOCHREALTIME" \
     'BEGIN { printf "%.3f\n", (b - a) / 1e9 / (t1 - t0) * 100 }'
 }
