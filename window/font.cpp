@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdio>
+
 #include "window/fatal_error.h"
 
 namespace {
@@ -16,32 +18,46 @@ const char* FontPath(FontFace face) {
   return "";
 }
 
-}  // namespace
-
-Font::Font(FontFace face, int pixel_size) {
-  if (!TTF_WasInit() && TTF_Init() != 0)
-    throw FatalFileError(std::string("Could not start the font library: ") + TTF_GetError());
-  font_ = TTF_OpenFont(FontPath(face), pixel_size);
-  if (!font_) {
-    throw FatalFileError(std::string("Font file ") + FontPath(face) +
-                         " could not be opened (is the package fonts-liberation2 installed?).");
-  }
+[[noreturn]] void ThrowUnopened(FontFace face) {
+  throw FatalFileError(std::string("Font file ") + FontPath(face) +
+                       " could not be opened (is the package fonts-liberation2 installed?).");
 }
 
-Font::~Font() { TTF_CloseFont(font_); }
+}  // namespace
+
+void CheckFontFile(FontFace face) {
+  std::FILE* file = std::fopen(FontPath(face), "rb");
+  if (!file) ThrowUnopened(face);
+  std::fclose(file);
+}
+
+Font::Font(FontFace face, int pixel_size) : face_(face), pixel_size_(pixel_size) {}
+
+Font::~Font() {
+  if (font_) TTF_CloseFont(font_);
+}
+
+_TTF_Font* Font::Opened() const {
+  if (font_) return font_;
+  if (!TTF_WasInit() && TTF_Init() != 0)
+    throw FatalFileError(std::string("Could not start the font library: ") + TTF_GetError());
+  font_ = TTF_OpenFont(FontPath(face_), pixel_size_);
+  if (!font_) ThrowUnopened(face_);
+  return font_;
+}
 
 int Font::TextWidth(const std::string& text) const {
   int w = 0, h = 0;
-  if (text.empty() || TTF_SizeUTF8(font_, text.c_str(), &w, &h) != 0) return 0;
+  if (text.empty() || TTF_SizeUTF8(Opened(), text.c_str(), &w, &h) != 0) return 0;
   return w;
 }
 
-int Font::LineHeight() const { return TTF_FontLineSkip(font_); }
+int Font::LineHeight() const { return TTF_FontLineSkip(Opened()); }
 
 Rect Font::Draw(Image& image, int x, int y, const std::string& text, Rgb colour) const {
   if (text.empty()) return {};
   SDL_Surface* rendered =
-      TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
+      TTF_RenderUTF8_Blended(Opened(), text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
   if (!rendered) return {};
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(rendered);
