@@ -98,7 +98,10 @@ game_round() {
   local window scale
   window=$(window_of '^Korvalith$')
   scale=$(scale_of "$window")
-  xdotool mousemove --window "$window" $((100 * scale)) $((100 * scale)) click 1  # start
+  # A press on the title starts the game; its release must reach a later pump.
+  xdotool mousemove --window "$window" $((100 * scale)) $((100 * scale)) mousedown 1
+  sleep 0.2
+  xdotool mouseup 1
   sleep 3  # the level is drawn
   record level-game "$(cpu_percent)"
   record walking-game "$(cpu_percent walk)"
