@@ -47,10 +47,10 @@ TEST_F(WindowTest, ARefreshShowsEveryPlaceDrawnSinceTheLast) {
   EXPECT_EQ(w.ComposeFrame().At(40, 40), (Rgb{1, 1, 1}));
   EXPECT_EQ(w.ComposeFrame().At(507, 407), (Rgb{2, 2, 2}));
   FillCorners(screen.stored({40, 40, 8, 8}), 40, 40, 47, 47, {3, 3, 3});
-  FillCorners(screen.stored(), 300, 300, 301, 301, {4, 4, 4});  // anywhere
+  FillCorners(screen.stored(), 120, 200, 121, 201, {4, 4, 4});  // anywhere
   w.Refresh(screen);
   EXPECT_EQ(w.ComposeFrame().At(47, 47), (Rgb{3, 3, 3}));
-  EXPECT_EQ(w.ComposeFrame().At(300, 300), (Rgb{4, 4, 4}));
+  EXPECT_EQ(w.ComposeFrame().At(120, 200), (Rgb{4, 4, 4}));
 }
 
 TEST_F(WindowTest, ABoxMovingAwayUncoversTheStoredPicture) {
