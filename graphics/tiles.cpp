@@ -9,6 +9,6 @@ void MaskedBlit(Window& w, Image& target, int x, int y, int n) {
 
 void DrawTile(Window& w, int x, int y, int n, int refresh) {
   PictureBox& screen = w.screen().Screen;
-  MaskedBlit(w, screen.stored(), x, y, n);
+  MaskedBlit(w, screen.stored({x, y, 32, 32}), x, y, n);
   if (refresh == 1) w.Refresh(screen);
 }

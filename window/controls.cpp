@@ -41,6 +41,7 @@ void PictureBox::SetPicture(const Image& picture) {
   stored_ = Image(stored_.width(), stored_.height());
   BitBlt(stored_, 0, 0, picture.width(), picture.height(), picture, 0, 0, RasterOp::Copy);
   shown_ = stored_;
+  drawn_ = {};
 }
 
 Rect PictureBox::CopyStoredToShown(const Rect& area) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "window/font.h"
@@ -72,13 +73,21 @@ struct Timer {
 };
 
 // A picture area with a stored image that all drawing goes into, and the shown image that the
-// window displays: Refresh shows the stored one; repaints copy parts of it.
+// window displays: Refresh shows what was drawn into the stored one; repaints copy parts of it.
 class PictureBox : public Control {
  public:
   PictureBox(std::string name, Rect bounds, bool framed = false);
 
-  Image& stored() { return stored_; }
+  // For drawing anywhere in the stored picture, or only within `area`: Refresh then needs to
+  // look at no more than that.
+  Image& stored() { return stored(stored_.bounds()); }
+  Image& stored(const Rect& area) {
+    drawn_ = drawn_.Union(area.Intersect(stored_.bounds()));
+    return stored_;
+  }
   const Image& stored() const { return stored_; }
+  // Where the stored picture was drawn into since the last call.
+  Rect TakeDrawn() { return std::exchange(drawn_, Rect{}); }
   const Image& shown() const { return shown_; }
   bool framed() const { return framed_; }
   // Where the picture starts inside the box (a frame takes one pixel).
@@ -94,6 +103,7 @@ class PictureBox : public Control {
  private:
   bool framed_;
   Image stored_, shown_;
+  Rect drawn_;
 };
 
 enum class LabelLook { Transparent, SystemPanel };

@@ -11,9 +11,13 @@
 #include "window/controls.h"
 
 struct Fonts {
-  Font surface{FontFace::SansBold, 32};   // the surface's text: Arial 24 pt bold
-  Font numbers{FontFace::SansBold, 18};   // the three number labels: 13.5 pt bold
-  Font password{FontFace::SansBold, 32};  // the password box: 24 pt bold
+  Fonts() {
+    CheckFontFile(FontFace::SansBold);
+    CheckFontFile(FontFace::SansRegular);
+  }
+  Font surface{FontFace::SansBold, 32};  // the surface's text: Arial 24 pt bold
+  Font numbers{FontFace::SansBold, 18};  // the three number labels: 13.5 pt bold
+  const Font& password = surface;        // the password box: 24 pt bold, the same face
   Font speed_value{FontFace::SansRegular, 32};
   Font speed_words{FontFace::SansBold, 24};  // FAST and SLOW: 18 pt bold
   Font options{FontFace::SansRegular, 11};

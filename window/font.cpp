@@ -14,28 +14,36 @@ FontName NameOf(FontFace face) {
 
 }  // namespace
 
-Font::Font(FontFace face, int pixel_size) {
-  if (!TTF_WasInit() && TTF_Init() != 0)
-    throw FatalFileError(std::string("Could not start the font library: ") + TTF_GetError());
-  const std::string file = FindFontFile(NameOf(face)).string();
-  font_ = TTF_OpenFont(file.c_str(), pixel_size);
-  if (!font_) throw FatalFileError("Font file " + file + " could not be opened.");
+void CheckFontFile(FontFace face) { FindFontFile(NameOf(face)); }
+
+Font::Font(FontFace face, int pixel_size) : face_(face), pixel_size_(pixel_size) {}
+
+Font::~Font() {
+  if (font_) TTF_CloseFont(font_);
 }
 
-Font::~Font() { TTF_CloseFont(font_); }
+_TTF_Font* Font::Opened() const {
+  if (font_) return font_;
+  if (!TTF_WasInit() && TTF_Init() != 0)
+    throw FatalFileError(std::string("Could not start the font library: ") + TTF_GetError());
+  const std::string file = FindFontFile(NameOf(face_)).string();
+  font_ = TTF_OpenFont(file.c_str(), pixel_size_);
+  if (!font_) throw FatalFileError("Font file " + file + " could not be opened.");
+  return font_;
+}
 
 int Font::TextWidth(const std::string& text) const {
   int w = 0, h = 0;
-  if (text.empty() || TTF_SizeUTF8(font_, text.c_str(), &w, &h) != 0) return 0;
+  if (text.empty() || TTF_SizeUTF8(Opened(), text.c_str(), &w, &h) != 0) return 0;
   return w;
 }
 
-int Font::LineHeight() const { return TTF_FontLineSkip(font_); }
+int Font::LineHeight() const { return TTF_FontLineSkip(Opened()); }
 
 Rect Font::Draw(Image& image, int x, int y, const std::string& text, Rgb colour) const {
   if (text.empty()) return {};
   SDL_Surface* rendered =
-      TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
+      TTF_RenderUTF8_Blended(Opened(), text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
   if (!rendered) return {};
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(rendered);

@@ -1,5 +1,6 @@
 #pragma once
-// Text in one face and size, drawn onto images without a background.
+// Text in one face and size, drawn onto images without a background. The face is opened when
+// first used: a screen pays only for the text it shows.
 
 #include <memory>
 #include <string>
@@ -9,6 +10,10 @@
 struct _TTF_Font;
 
 enum class FontFace { SansBold, SansRegular };
+
+// Throws FatalFileError when the face's file cannot be read, so a missing font stops the game at
+// its start, not later at the first text.
+void CheckFontFile(FontFace face);
 
 class Font {
  public:
@@ -24,5 +29,9 @@ class Font {
   Rect Draw(Image& image, int x, int y, const std::string& text, Rgb colour) const;
 
  private:
-  _TTF_Font* font_;
+  _TTF_Font* Opened() const;
+
+  FontFace face_;
+  int pixel_size_;
+  mutable _TTF_Font* font_ = nullptr;
 };

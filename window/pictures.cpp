@@ -9,9 +9,13 @@ Image LoadPicture(const std::filesystem::path& assets_dir, const std::string& na
   const std::string path = (assets_dir / name).string();
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) throw FatalFileError("Picture " + path + " could not be loaded: " + IMG_GetError());
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgb) throw FatalFileError("Picture " + path + " could not be converted: " + SDL_GetError());
+  // Pictures of 8-bit RGB come in the image's own layout: converting would only copy them.
+  SDL_Surface* rgb = loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_RGB24) {
+    rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgb) throw FatalFileError("Picture " + path + " could not be converted: " + SDL_GetError());
+  }
   Image image(rgb->w, rgb->h);
   for (int y = 0; y < rgb->h; ++y) {
     const auto* row = static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch;

@@ -21,31 +21,32 @@ constexpr int kScreenMargin = 32;  // room left around a scaled-up window
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-// Writes the frame, scaled, into 32-bit pixels with 8-bit channels at the format's shifts.
-// Only the frame's rows from `first` up to `last` are written.
-void ScaleInto32(const Image& frame, int first, int last, const FrameLayout& at, uint8_t* pixels,
+// Writes the frame's `area`, scaled, into 32-bit pixels with 8-bit channels at the format's
+// shifts.
+void ScaleInto32(const Image& frame, const Rect& area, const FrameLayout& at, uint8_t* pixels,
                  int pitch, int width, int height, const SDL_PixelFormat& f) {
   const int s = at.scale;
-  const int x0 = std::max(0, at.x), x1 = std::min(width, at.x + frame.width() * s);
+  const int left = at.x + area.x * s;
+  const int x0 = std::max(0, left), x1 = std::min(width, left + area.w * s);
   if (x1 <= x0) return;
-  std::vector<uint32_t> row(static_cast<size_t>(frame.width() * s));
+  std::vector<uint32_t> row(static_cast<size_t>(area.w * s));
   // Locals, so the compiler need not reload them after every store into the row.
   const int rs = f.Rshift, gs = f.Gshift, bs = f.Bshift;
   const uint32_t alpha = f.Amask;
-  for (int fy = first; fy < last; ++fy) {
+  for (int fy = area.y; fy < area.y + area.h; ++fy) {
     const int top = at.y + fy * s;
     if (top >= height) break;
     if (top + s <= 0) continue;
-    const uint8_t* p = frame.Row(fy);
+    const uint8_t* p = frame.Row(fy) + area.x * 3;
     uint32_t* out = row.data();
-    for (int fx = 0; fx < frame.width(); ++fx, p += 3) {
+    for (int fx = 0; fx < area.w; ++fx, p += 3) {
       const uint32_t c =
           (uint32_t{p[0]} << rs) | (uint32_t{p[1]} << gs) | (uint32_t{p[2]} << bs) | alpha;
       for (int k = 0; k < s; ++k) *out++ = c;
     }
     for (int y = std::max(0, top); y < std::min(height, top + s); ++y)
       std::memcpy(pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch) + x0 * 4,
-                  row.data() + (x0 - at.x), static_cast<size_t>(x1 - x0) * 4);
+                  row.data() + (x0 - left), static_cast<size_t>(x1 - x0) * 4);
   }
 }
 
@@ -53,23 +54,21 @@ bool Is32BitTrueColour(const SDL_PixelFormat& f) {
   return f.BytesPerPixel == 4 && f.Rloss == 0 && f.Gloss == 0 && f.Bloss == 0;
 }
 
-// Rows `first` to `last` (exclusive) of the frame, scaled into a window's surface and shown;
-// with `whole`, all of it and the margins around it.
-void Draw(SDL_Window* window, const Image& frame, const FrameLayout& at, int first, int last,
-          bool whole) {
+// The frame's `area`, scaled into a window's surface and shown; with `whole`, all of the frame
+// and the margins around it.
+void Draw(SDL_Window* window, const Image& frame, const FrameLayout& at, Rect area, bool whole) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (!surface) return;
   if (whole) {
-    first = 0;
-    last = frame.height();
+    area = frame.bounds();
     const bool margins = at.x > 0 || at.y > 0 || at.x + frame.width() * at.scale < surface->w ||
                          at.y + frame.height() * at.scale < surface->h;
     if (margins) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   }
   if (Is32BitTrueColour(*surface->format)) {
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    ScaleInto32(frame, first, last, at, static_cast<uint8_t*>(surface->pixels), surface->pitch,
-                surface->w, surface->h, *surface->format);
+    ScaleInto32(frame, area, at, static_cast<uint8_t*>(surface->pixels), surface->pitch, surface->w,
+                surface->h, *surface->format);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   } else {
     // A display of another depth: scale into 32 bits and let SDL convert.
@@ -77,7 +76,7 @@ void Draw(SDL_Window* window, const Image& frame, const FrameLayout& at, int fir
         SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
     if (!scaled) return;
     SDL_FillRect(scaled, nullptr, 0);
-    ScaleInto32(frame, 0, frame.height(), at, static_cast<uint8_t*>(scaled->pixels), scaled->pitch,
+    ScaleInto32(frame, frame.bounds(), at, static_cast<uint8_t*>(scaled->pixels), scaled->pitch,
                 scaled->w, scaled->h, *scaled->format);
     SDL_BlitSurface(scaled, nullptr, surface, nullptr);
     SDL_FreeSurface(scaled);
@@ -87,17 +86,24 @@ void Draw(SDL_Window* window, const Image& frame, const FrameLayout& at, int fir
     SDL_UpdateWindowSurface(window);
     return;
   }
-  const int top = std::max(0, at.y + first * at.scale);
-  const int bottom = std::min(surface->h, at.y + last * at.scale);
-  const SDL_Rect band{0, top, surface->w, bottom - top};
-  if (band.h > 0) SDL_UpdateWindowSurfaceRects(window, &band, 1);
+  const int s = at.scale;
+  const int left = std::max(0, at.x + area.x * s), top = std::max(0, at.y + area.y * s);
+  const int right = std::min(surface->w, at.x + (area.x + area.w) * s);
+  const int bottom = std::min(surface->h, at.y + (area.y + area.h) * s);
+  const SDL_Rect shown{left, top, right - left, bottom - top};
+  if (shown.w > 0 && shown.h > 0) SDL_UpdateWindowSurfaceRects(window, &shown, 1);
 }
 
-// Narrows [first, last) to the rows in which two frames of one size differ.
-void ChangedRows(const Image& before, const Image& after, int& first, int& last) {
-  const size_t bytes = static_cast<size_t>(after.width()) * 3;
-  while (first < last && std::memcmp(before.Row(first), after.Row(first), bytes) == 0) ++first;
-  while (last > first && std::memcmp(before.Row(last - 1), after.Row(last - 1), bytes) == 0) --last;
+// Narrows `area` to the rows in which two frames of one size differ there.
+void ChangedRows(const Image& before, const Image& after, Rect& area) {
+  const size_t offset = static_cast<size_t>(area.x) * 3, bytes = static_cast<size_t>(area.w) * 3;
+  auto same = [&](int y) {
+    return std::memcmp(before.Row(y) + offset, after.Row(y) + offset, bytes) == 0;
+  };
+  int first = area.y, last = area.y + area.h;
+  while (first < last && same(first)) ++first;
+  while (last > first && same(last - 1)) --last;
+  area = first < last ? Rect{area.x, first, area.w, last - first} : Rect{};
 }
 
 }  // namespace
@@ -199,22 +205,20 @@ void SdlBackend::Present(const Image& frame, const Rect& changed) {
   // Only the rows that changed go to the X server, unless the window needs all of it again.
   const bool whole = redraw_all_ || !(layout == layout_) || shown_.width() != frame.width() ||
                      shown_.height() != frame.height();
-  // Only rows inside the window's own account of what changed are looked at.
-  int first = 0, last = frame.height();
+  // Only what lies inside the window's own account of what changed is looked at and sent.
+  Rect area = frame.bounds();
   if (!whole) {
-    first = std::max(0, changed.y);
-    last = std::min(frame.height(), changed.y + changed.h);
-    ChangedRows(shown_, frame, first, last);
-    if (first == last) return;
+    area = changed.Intersect(frame.bounds());
+    ChangedRows(shown_, frame, area);
+    if (area.Empty()) return;
   }
   layout_ = layout;
   redraw_all_ = false;
-  Draw(window_, frame, layout_, first, last, whole);
+  Draw(window_, frame, layout_, area, whole);
   if (whole) {
     shown_ = frame;
   } else {
-    for (int y = first; y < last; ++y)
-      std::memcpy(shown_.Row(y), frame.Row(y), static_cast<size_t>(frame.width()) * 3);
+    BitBlt(shown_, area.x, area.y, area.w, area.h, frame, area.x, area.y, RasterOp::Copy);
   }
 }
 
@@ -286,7 +290,7 @@ void SdlBackend::PresentHelp(const Image* page) {
 }
 
 void SdlBackend::ShowPage(const Image& page) {
-  Draw(help_, page, FrameLayout{}, 0, page.height(), true);
+  Draw(help_, page, FrameLayout{}, page.bounds(), true);
 }
 
 bool SdlBackend::HasFocus(WindowId window) const {

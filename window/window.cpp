@@ -315,7 +315,7 @@ void Window::MoveTo(Control& c, const Rect& place) {
 }
 
 void Window::Refresh(PictureBox& box) {
-  Damage(OnWindow(box, box.CopyStoredToShown(box.stored().bounds())));
+  Damage(OnWindow(box, box.CopyStoredToShown(box.TakeDrawn())));
 }
 
 void Window::Repaint(PictureBox& box) { repaints_.emplace_back(&box, box.stored().bounds()); }
@@ -351,9 +351,9 @@ std::string Window::FocusedName() const { return focus() ? focus()->name() : std
 
 void Window::FillBox(int x1, int y1, int x2, int y2, Rgb colour) {
   PictureBox& s = screen_->Screen;
-  FillCorners(s.stored(), x1, y1, x2, y2, colour);
-  repaints_.emplace_back(
-      &s, Rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1});
+  const Rect area{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1};
+  FillCorners(s.stored(area), x1, y1, x2, y2, colour);
+  repaints_.emplace_back(&s, area);
 }
 
 void Window::SetPen(int x, int y) {
@@ -363,8 +363,9 @@ void Window::SetPen(int x, int y) {
 
 void Window::Print(const std::string& text) {
   PictureBox& s = screen_->Screen;
-  const Rect area =
-      fonts_->surface.Draw(s.stored(), screen_->pen_x, screen_->pen_y, text, screen_->text_colour);
+  // The text shows through the repaint it queues; a Refresh need not look for it.
+  const Rect area = fonts_->surface.Draw(s.stored(Rect{}), screen_->pen_x, screen_->pen_y, text,
+                                         screen_->text_colour);
   if (!area.Empty()) repaints_.emplace_back(&s, area);
   screen_->pen_x = 0;
   screen_->pen_y += fonts_->surface.LineHeight();

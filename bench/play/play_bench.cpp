@@ -10,13 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "bench/play/corridor.h"
 #include "core/game.h"
-#include "core/playfield.h"
 #include "startup/program.h"
 #include "window/forwarding_backend.h"
 #include "window/sdl_backend.h"
@@ -81,20 +80,8 @@ class Driven : public ForwardingBackend {
   int64_t key_at_ = -1;
 };
 
-// A long corridor to walk in, with a gem that can never be placed so the level never ends.
 fs::path MakeProgramDir(int delay, int pixels) {
-  const fs::path dir = fs::temp_directory_path() / "korvalith-play-bench";
-  fs::remove_all(dir);
-  fs::create_directories(dir / "levels");
-  fs::create_directory_symlink(fs::path(KORVALITH_GAME_DIR) / "assets", dir / "assets");
-  std::string level(kLevelBytes, static_cast<char>(Cell::Wall));
-  for (int c = 1; c <= 16; ++c) level[static_cast<size_t>(kFirstCell - 1 + 18 + c)] = Cell::Floor;
-  level[static_cast<size_t>(kFirstCell - 1 + 18 + 1)] = Cell::Player;
-  level[static_cast<size_t>(kFirstCell - 1 + 36 + 1)] = Cell::Gem;  // walled in
-  level[static_cast<size_t>(kFirstCell - 1 + 36 + 2)] = Cell::Target;
-  std::ofstream(dir / "levels" / "level1", std::ios::binary) << level;
-  std::ofstream(dir / "speed", std::ios::binary) << delay << "\r\n" << pixels << "\r\n";
-  return dir;
+  return MakeCorridorProgramDir(fs::temp_directory_path() / "korvalith-play-bench", delay, pixels);
 }
 
 struct Figures {

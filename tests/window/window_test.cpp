@@ -37,6 +37,22 @@ TEST_F(WindowTest, RasterDrawingShowsOnlyAfterARefresh) {
   EXPECT_EQ(w.ComposeFrame().At(40, 40), (Rgb{1, 2, 3}));
 }
 
+// A refresh looks only where the picture was drawn since the last one: each place drawn must
+// still show, however far apart, and drawing after a refresh must show at the next.
+TEST_F(WindowTest, ARefreshShowsEveryPlaceDrawnSinceTheLast) {
+  PictureBox& screen = f().Screen;
+  FillCorners(screen.stored({40, 40, 8, 8}), 40, 40, 47, 47, {1, 1, 1});
+  FillCorners(screen.stored({500, 400, 8, 8}), 500, 400, 507, 407, {2, 2, 2});
+  w.Refresh(screen);
+  EXPECT_EQ(w.ComposeFrame().At(40, 40), (Rgb{1, 1, 1}));
+  EXPECT_EQ(w.ComposeFrame().At(507, 407), (Rgb{2, 2, 2}));
+  FillCorners(screen.stored({40, 40, 8, 8}), 40, 40, 47, 47, {3, 3, 3});
+  FillCorners(screen.stored(), 120, 200, 121, 201, {4, 4, 4});  // anywhere
+  w.Refresh(screen);
+  EXPECT_EQ(w.ComposeFrame().At(47, 47), (Rgb{3, 3, 3}));
+  EXPECT_EQ(w.ComposeFrame().At(120, 200), (Rgb{4, 4, 4}));
+}
+
 TEST_F(WindowTest, ABoxMovingAwayUncoversTheStoredPicture) {
   PictureBox& screen = f().Screen;
   PictureBox& box = *f().Sprite[kPlayerBox];
