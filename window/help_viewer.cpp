@@ -88,7 +88,10 @@ void HelpViewer::LayOut() {
 
 // ---- Moving about ----
 
-void HelpViewer::ScrollTo(int row) { scroll_ = std::clamp(row, 0, MaxScroll()); }
+// Wide enough for any turn of the wheel a journal may hold, not only the few steps of a hand.
+void HelpViewer::ScrollTo(int64_t row) {
+  scroll_ = static_cast<int>(std::clamp<int64_t>(row, 0, MaxScroll()));
+}
 
 void HelpViewer::Show(Place place) {
   topic_ = place.topic;
@@ -159,7 +162,7 @@ void HelpViewer::HandleMouse(const PlatformEvent& e) {
   if (e.type == T::MouseMove && dragging_) {
     const int room = ScrollTrack().h - ScrollThumb().h;
     if (room > 0) {
-      const int moved = e.y - drag_y_;
+      const int64_t moved = int64_t{e.y} - drag_y_;
       ScrollTo(drag_scroll_ + (moved * MaxScroll() + (moved >= 0 ? room : -room) / 2) / room);
     }
   }
@@ -191,14 +194,15 @@ bool HelpViewer::HandleEvent(const PlatformEvent& e) {
   const auto before = state();
   switch (e.type) {
     case T::KeyDown: HandleKey(e.key); break;
-    case T::Wheel: ScrollTo(scroll_ - 3 * e.y); break;
+    case T::Wheel: ScrollTo(scroll_ - 3 * int64_t{e.y}); break;
     case T::MouseDown:
     case T::MouseMove:
     case T::MouseUp: HandleMouse(e); break;
     case T::Resized:
       if (e.x > 0 && e.y > 0) {
-        width_ = e.x;
-        height_ = e.y;
+        // No screen is larger; a replayed journal might say otherwise.
+        width_ = std::min(e.x, kHelpMaxSide);
+        height_ = std::min(e.y, kHelpMaxSide);
         LayOut();
         ScrollTo(scroll_);
       }

@@ -3,6 +3,7 @@
 // wrapped to the window's width and drawn at the game's scale. It scrolls, follows the
 // contents' links and goes back the way it came.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ inline constexpr int kHelpTopic = 1;      // show the topic with the given numbe
 // The viewer's size when it opens, and the least it can be made, at scale 1.
 inline constexpr int kHelpWidth = 480, kHelpHeight = 400;
 inline constexpr int kHelpMinWidth = 360, kHelpMinHeight = 200;
+inline constexpr int kHelpMaxSide = 8192;
 
 class HelpViewer {
  public:
@@ -55,7 +57,7 @@ class HelpViewer {
   void Back();
   void Show(Place place);
   void LayOut();
-  void ScrollTo(int row);
+  void ScrollTo(int64_t row);
   void ChooseNextLink();
   int MaxScroll() const;
   int HeaderHeight() const;

@@ -216,6 +216,26 @@ TEST_F(HelpViewerTest, ResizingWrapsTheTextAgainAndKeepsTheViewInside) {
   EXPECT_TRUE(viewer.ScrollThumb().Empty());
 }
 
+// A journal can hold any values: a turn of the wheel no hand makes, a window no screen holds.
+TEST_F(HelpViewerTest, ReplayedExtremesStayInsideThePage) {
+  viewer.Open(kShippedHelp, kHelpTopic, 2, 1);
+  const int last = viewer.layout().rows - viewer.visible_rows();
+  viewer.HandleEvent(MakeEvent(T::Wheel, 0, 0, -2'000'000'000));
+  EXPECT_EQ(viewer.first_row(), last);
+  viewer.HandleEvent(MakeEvent(T::Wheel, 0, 0, 2'000'000'000));
+  EXPECT_EQ(viewer.first_row(), 0);
+  const Rect thumb = viewer.ScrollThumb();
+  viewer.HandleEvent(MakeEvent(T::MouseDown, 0, thumb.x + 1, thumb.y + 1));
+  viewer.HandleEvent(MakeEvent(T::MouseMove, 0, thumb.x + 1, 2'000'000'000));
+  EXPECT_EQ(viewer.first_row(), last) << "dragged far below the window";
+  viewer.HandleEvent(MakeEvent(T::MouseMove, 0, thumb.x + 1, -2'000'000'000));
+  EXPECT_EQ(viewer.first_row(), 0);
+  viewer.HandleEvent(MakeEvent(T::MouseUp, 0, 0, 0));
+  viewer.HandleEvent(MakeEvent(T::Resized, 0, 2'000'000'000, 2'000'000'000));
+  EXPECT_LE(viewer.width(), kHelpMaxSide);
+  EXPECT_LE(viewer.height(), kHelpMaxSide);
+}
+
 TEST_F(HelpViewerTest, OpensAtTheGamesScaleAndKeepsTheSizeThePlayerGaveIt) {
   viewer.Close();
   viewer.Open(kShippedHelp, kHelpContents, 0, 2);
