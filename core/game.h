@@ -19,6 +19,8 @@ struct LevelState {
   int GemCount = 0, GemsPlaced = 0;
   std::optional<std::pair<int, int>> PressedCell;  // pressed on the field, not yet acted on
   std::deque<Direction> MousePlan;                 // the moves a press asked for, still to make
+  std::optional<std::pair<int, int>> ChosenGem;    // the gem a press chose, marked on the field
+  std::optional<std::pair<int, int>> RefusedCell;  // where the chosen gem could not go, marked
 };
 
 struct Game {

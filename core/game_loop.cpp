@@ -26,6 +26,8 @@ void StartLevel(Game& g) {
   g.lv.RedoLimit = 0;
   g.lv.PressedCell.reset();
   g.lv.MousePlan.clear();
+  g.lv.ChosenGem.reset();
+  g.lv.RefusedCell.reset();
   AdvanceLevel(g.s);
   LoadLevel(g.s);
   std::string level_caption = " ";

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <climits>
+#include <cstdint>
 #include <deque>
+#include <functional>
+#include <queue>
 
 #include "core/moves.h"
 #include "core/playfield.h"
+#include "graphics/cell_marks.h"
 
 std::vector<Direction> WalkPath(const Start& s, int fx, int fy, int tx, int ty) {
   if (CellIndex(tx, ty) < kFirstCell || CellIndex(tx, ty) > kLastCell) return {};
@@ -44,6 +49,77 @@ std::vector<Direction> WalkPath(const Start& s, int fx, int fy, int tx, int ty) 
   return path;
 }
 
+namespace {
+
+bool InGrid(int x, int y) {
+  return x >= kGridLeft && x <= kGridRight && y >= kGridTop && y <= kGridBottom;
+}
+
+}  // namespace
+
+std::vector<Direction> PushPath(const Start& s, int px, int py, int gx, int gy, int tx, int ty) {
+  if (!InGrid(px, py) || !InGrid(gx, gy) || !InGrid(tx, ty) || (gx == tx && gy == ty)) return {};
+  // A cell the figure or the gem may enter: the gem being moved has left its first cell.
+  const auto open = [&](int x, int y) {
+    if (!InGrid(x, y)) return false;
+    const int code = ObjectAt(s, x, y);
+    return code != Cell::Wall && (code != Cell::Gem || (x == gx && y == gy));
+  };
+  if (!open(tx, ty)) return {};
+  // Dijkstra over (gem cell, figure cell); a push outweighs any number of steps.
+  constexpr int64_t kPush = 1'000'000;
+  constexpr int kCells = kLastCell + 1;
+  const auto state = [](int gem, int player) { return gem * kCells + player; };
+  std::vector<int64_t> cost(static_cast<size_t>(kCells) * kCells, INT64_MAX);
+  std::vector<int> came_from(cost.size(), -1);
+  std::vector<Direction> came_by(cost.size(), Direction::Down);
+  using Entry = std::pair<int64_t, int>;
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
+  const int start = state(CellIndex(gx, gy), CellIndex(px, py));
+  cost[static_cast<size_t>(start)] = 0;
+  queue.emplace(0, start);
+  std::vector<std::pair<int, int>> cell_of(kCells);  // the corner of each cell, by its index
+  for (int y = kGridTop; y <= kGridBottom; y += kCellSize)
+    for (int x = kGridLeft; x <= kGridRight; x += kCellSize)
+      cell_of[static_cast<size_t>(CellIndex(x, y))] = {x, y};
+  int goal = -1;
+  while (!queue.empty()) {
+    const auto [c, at] = queue.top();
+    queue.pop();
+    if (c != cost[static_cast<size_t>(at)]) continue;
+    const auto [gem_x, gem_y] = cell_of[static_cast<size_t>(at / kCells)];
+    const auto [fig_x, fig_y] = cell_of[static_cast<size_t>(at % kCells)];
+    if (gem_x == tx && gem_y == ty) {
+      goal = at;
+      break;
+    }
+    for (Direction d : kDirectionOrder) {
+      const int nx = fig_x + Info(d).dx, ny = fig_y + Info(d).dy;
+      int next = -1;
+      int64_t step = 1;
+      if (nx == gem_x && ny == gem_y) {
+        const int bx = gem_x + Info(d).dx, by = gem_y + Info(d).dy;
+        if (!open(bx, by)) continue;
+        next = state(CellIndex(bx, by), CellIndex(nx, ny));
+        step += kPush;
+      } else {
+        if (!open(nx, ny)) continue;
+        next = state(at / kCells, CellIndex(nx, ny));
+      }
+      if (c + step >= cost[static_cast<size_t>(next)]) continue;
+      cost[static_cast<size_t>(next)] = c + step;
+      came_from[static_cast<size_t>(next)] = at;
+      came_by[static_cast<size_t>(next)] = d;
+      queue.emplace(c + step, next);
+    }
+  }
+  std::vector<Direction> path;
+  for (int at = goal; at >= 0 && at != start; at = came_from[static_cast<size_t>(at)])
+    path.push_back(came_by[static_cast<size_t>(at)]);
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
 void FieldPressed(Game& g, int x, int y) {
   g.lv.MousePlan.clear();
   g.lv.PressedCell = {x / kCellSize * kCellSize, y / kCellSize * kCellSize};
@@ -53,25 +129,57 @@ void StopMouseWalk(Game& g) { g.lv.MousePlan.clear(); }
 
 namespace {
 
-// What a press on cell (x, y) asks of the figure at (px, py).
-std::vector<Direction> PlanFor(const Start& s, int px, int py, int x, int y) {
+using CellCorner = std::pair<int, int>;
+
+void Mark(Game& g, std::optional<CellCorner>& cell, CellMark mark) {
+  if (cell) DrawCellMark(g, cell->first, cell->second, CellMark::None);
+  if (mark == CellMark::None) cell.reset();
+  if (cell) DrawCellMark(g, cell->first, cell->second, mark);
+}
+
+// What a press on cell (x, y) asks of the figure; it may choose a gem or drop the one chosen.
+std::vector<Direction> PlanFor(Game& g, int x, int y) {
+  LevelState& lv = g.lv;
+  const Start& s = g.s;
+  const std::optional<CellCorner> chosen = lv.ChosenGem;
+  Mark(g, lv.RefusedCell, CellMark::None);
+  Mark(g, lv.ChosenGem, CellMark::None);
   if (ObjectAt(s, x, y) == Cell::Gem) {
-    for (Direction d : kDirectionOrder)
-      if (px + Info(d).dx == x && py + Info(d).dy == y && FindMove(s, px, py, d) == MoveKind::Push)
+    for (Direction d : kDirectionOrder) {
+      const DirectionInfo& i = Info(d);
+      if (lv.PlayerX + i.dx == x && lv.PlayerY + i.dy == y &&
+          FindMove(s, lv.PlayerX, lv.PlayerY, d) == MoveKind::Push)
         return {d};
+    }
+    if (chosen != CellCorner{x, y}) {  // a second press on the chosen gem lets it go
+      lv.ChosenGem = CellCorner{x, y};
+      Mark(g, lv.ChosenGem, CellMark::Chosen);
+    }
     return {};
   }
-  return WalkPath(s, px, py, x, y);
+  if (!chosen) return WalkPath(s, lv.PlayerX, lv.PlayerY, x, y);
+  std::vector<Direction> path =
+      PushPath(s, lv.PlayerX, lv.PlayerY, chosen->first, chosen->second, x, y);
+  if (path.empty() && CellIndex(x, y) >= kFirstCell && CellIndex(x, y) <= kLastCell) {
+    lv.RefusedCell = CellCorner{x, y};  // shown until the next press
+    Mark(g, lv.RefusedCell, CellMark::Refused);
+    lv.ChosenGem = chosen;  // still chosen, for another try
+    Mark(g, lv.ChosenGem, CellMark::Chosen);
+  }
+  return path;
 }
 
 }  // namespace
 
 bool MouseStep(Game& g) {
   LevelState& lv = g.lv;
+  // A gem pushed away by key takes its mark with it: the cell it left was drawn again.
+  if (lv.ChosenGem && ObjectAt(g.s, lv.ChosenGem->first, lv.ChosenGem->second) != Cell::Gem)
+    lv.ChosenGem.reset();
   if (lv.PressedCell) {
     const auto [x, y] = *lv.PressedCell;
     lv.PressedCell.reset();
-    const std::vector<Direction> plan = PlanFor(g.s, lv.PlayerX, lv.PlayerY, x, y);
+    const std::vector<Direction> plan = PlanFor(g, x, y);
     lv.MousePlan.assign(plan.begin(), plan.end());
   }
   if (lv.MousePlan.empty()) return false;
