@@ -16,16 +16,25 @@ constexpr Rgb kTrack{226, 223, 213}, kThumb{150, 150, 162}, kButton{82, 82, 150}
 }  // namespace
 
 void HelpViewer::Open(const std::filesystem::path& file, int command, int topic, int scale) {
+  std::ifstream in(file);
+  Begin(in, command, topic, scale,
+        in ? "" : "The help file " + file.filename().string() + " was not found.");
+}
+
+void HelpViewer::Show(std::istream& text, int command, int topic, int scale) {
+  Begin(text, command, topic, scale, "");
+}
+
+void HelpViewer::Begin(std::istream& text, int command, int topic, int scale,
+                       const std::string& problem) {
   scale = std::max(1, scale);
   if (!fonts_ || fonts_->scale != scale) fonts_ = std::make_unique<HelpFonts>(scale);
   if (!open_) {
     width_ = kHelpWidth * scale;
     height_ = kHelpHeight * scale;
   }
-  problem_.clear();
-  std::ifstream in(file);
-  if (!in) problem_ = "The help file " + file.filename().string() + " was not found.";
-  topics_ = ReadHelpText(in);
+  problem_ = problem;
+  topics_ = ReadHelpText(text);
   open_ = true;
   history_.clear();
   dragging_ = false;

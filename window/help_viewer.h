@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <istream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ class HelpViewer {
   // Reads the file again and shows the command's page, at `scale` times the size of scale 1
   // (the window keeps the size it has while it stays open).
   void Open(const std::filesystem::path& file, int command, int topic, int scale);
+  // The same, for a help text read from `text`.
+  void Show(std::istream& text, int command, int topic, int scale);
   void Close() { open_ = false; }
   bool open() const { return open_; }
   int topic() const { return topic_; }
@@ -50,6 +53,7 @@ class HelpViewer {
   Image Render() const;
 
  private:
+  void Begin(std::istream& text, int command, int topic, int scale, const std::string& problem);
   struct Place {
     int topic = 1, scroll = 0;
   };
