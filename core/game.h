@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "core/move_rules.h"
@@ -21,6 +22,7 @@ struct LevelState {
   std::deque<Direction> MousePlan;                 // the moves a press asked for, still to make
   std::optional<std::pair<int, int>> ChosenGem;    // the gem a press chose, marked on the field
   std::optional<std::pair<int, int>> RefusedCell;  // where the chosen gem could not go, marked
+  std::string ReplayOnStart;  // a kept solution to play when the level has started again
 };
 
 struct Game {

@@ -1,6 +1,7 @@
 #include "core/game_loop.h"
 
 #include <string>
+#include <utility>
 
 #include "core/level.h"
 #include "core/mouse_moves.h"
@@ -28,6 +29,9 @@ void StartLevel(Game& g) {
   g.lv.MousePlan.clear();
   g.lv.ChosenGem.reset();
   g.lv.RefusedCell.reset();
+  // A replay is played like a mouse walk: a key stops it, Escape starts the level again.
+  for (char letter : std::exchange(g.lv.ReplayOnStart, {}))
+    if (const auto d = DirectionOfLetter(letter)) g.lv.MousePlan.push_back(*d);
   AdvanceLevel(g.s);
   LoadLevel(g.s);
   std::string level_caption = " ";
@@ -74,6 +78,15 @@ LevelEnd PlayLevel(Game& g) {
       g.w.UnloadAndShowAgain();
     }
     if (s.KeyState[Key::F1] == 1) ShowSpeedControls(g);
+    if (s.KeyState[Key::F5] == 1 && s.Level >= 1 && s.Level <= kLevelCount) {
+      s.KeyState[Key::F5] = 0;
+      g.lv.ReplayOnStart = ReadSolutions(s)[static_cast<size_t>(s.Level)];
+      if (!g.lv.ReplayOnStart.empty()) {
+        --s.Level;
+        --s.FloorTile;
+        return LevelEnd::Restart;
+      }
+    }
     // Nothing moved, so only input or a timer can change what the next pass does.
     if (!moved && !undone && !redone) g.w.WaitForInput();
   }
@@ -86,6 +99,7 @@ void LevelSolved(Game& g) {
   if (BeatsSavedRecord(g.s, g.s.Level, g.lv.MoveCount)) {
     RecordScreen(g);
     SaveBestMoves(g.s, g.s.Level, g.lv.MoveCount);
+    SaveSolution(g.s, g.s.Level, g.lv.MoveCount, MovesText(g));
   }
   LevelDoneScreen(g);
 }

@@ -34,6 +34,21 @@ Direction DirectionOfCode(int code) {
   }
 }
 
+char LetterOfCode(int code) {
+  const char walk = "rlud"[(code - 1) % 4];
+  return code > 4 ? static_cast<char>(walk - 'a' + 'A') : walk;
+}
+
+std::optional<Direction> DirectionOfLetter(char letter) {
+  switch (letter) {
+    case 'u': case 'U': return Direction::Up;
+    case 'd': case 'D': return Direction::Down;
+    case 'l': case 'L': return Direction::Left;
+    case 'r': case 'R': return Direction::Right;
+    default: return std::nullopt;
+  }
+}
+
 MoveKind FindMove(const Start& s, int px, int py, Direction d) {
   if (!EdgeAllows(px, py, d)) return MoveKind::None;
   const DirectionInfo& i = Info(d);

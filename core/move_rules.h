@@ -3,6 +3,7 @@
 // level toolkit and the tests all play by the same ones.
 
 #include <array>
+#include <optional>
 
 #include "startup/start.h"
 
@@ -23,6 +24,11 @@ const DirectionInfo& Info(Direction d);
 
 // Direction of a History code (1..8).
 Direction DirectionOfCode(int code);
+
+// The letter of a History code in written solutions: udlr for walks, UDLR for pushes.
+char LetterOfCode(int code);
+// The direction of such a letter, if it is one.
+std::optional<Direction> DirectionOfLetter(char letter);
 
 enum class MoveKind { None, Walk, Push };
 

@@ -72,6 +72,13 @@ bool RedoStep(Game& g) {
   return TryMove(g, DirectionOfCode(code));
 }
 
+std::string MovesText(const Game& g) {
+  std::string text;
+  for (int64_t k = 1; k <= g.lv.MoveCount; ++k)
+    text += LetterOfCode(g.s.History[static_cast<size_t>(k)]);
+  return text;
+}
+
 void UndoMove(Game& g) {
   LevelState& lv = g.lv;
   Window& w = g.w;

@@ -15,3 +15,5 @@ bool UndoStep(Game& g);
 // pressed; a new move other than that one leaves nothing to redo.
 bool RedoStep(Game& g);
 void UndoMove(Game& g);
+// The level's moves so far, written in the letters of a kept solution.
+std::string MovesText(const Game& g);

@@ -159,3 +159,37 @@ void WriteSpeedFile(const Start& s) {
   WriteFileAtomically(s.DataDir / kSpeedFileName,
                       PrintStyle(s.StepDelay) + PrintStyle(s.StepPixels), kSpeedShown);
 }
+
+namespace {
+
+const std::string kSolutionsShown = "the solutions file " + std::string(kSolutionsFileName);
+
+}  // namespace
+
+std::vector<std::string> ReadSolutions(const Start& s) {
+  std::vector<std::string> solutions(kLevelCount + 1);
+  const auto text = ReadText(s.DataDir / kSolutionsFileName);
+  if (!text) return solutions;
+  const auto lines = SplitLines(*text);
+  for (int k = 1; k <= kLevelCount && k <= static_cast<int>(lines.size()); ++k) {
+    // Only the moves' letters: a hand-edited line keeps what it can be read as.
+    const std::string& line = lines[static_cast<size_t>(k - 1)];
+    if (line.find_first_not_of("udlrUDLR") == std::string::npos) solutions[k] = line;
+  }
+  return solutions;
+}
+
+void SaveSolution(Start& s, int level, int64_t moves, const std::string& solution) {
+  if (level < 1 || level > kLevelCount) return;
+  const fs::path records = s.DataDir / kRecordFileName;
+  FileLock lock(LockPath(records), kRecordShown);
+  // Only while the count is still the saved record: a lower one another game saved keeps its
+  // own solution.
+  TakeLowerRecords(s);
+  if (RecordValue(s.BestMoves[level]) != moves) return;
+  std::vector<std::string> solutions = ReadSolutions(s);
+  solutions[static_cast<size_t>(level)] = solution;
+  std::string bytes;
+  for (int k = 1; k <= kLevelCount; ++k) bytes += solutions[static_cast<size_t>(k)] + "\r\n";
+  WriteFileAtomically(s.DataDir / kSolutionsFileName, bytes, kSolutionsShown);
+}

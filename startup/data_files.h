@@ -1,12 +1,14 @@
 #pragma once
-// The record file "bestmoves" and the settings file "speed", byte for byte.
+// The record file "bestmoves", the settings file "speed" and the solutions file "solutions".
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "startup/start.h"
 
 inline constexpr const char* kRecordFileName = "bestmoves";
+inline constexpr const char* kSolutionsFileName = "solutions";
 inline constexpr const char* kSpeedFileName = "speed";
 inline constexpr const char* kNoRecord = "999999";
 inline constexpr int kRecordLines = 100;
@@ -25,6 +27,14 @@ bool BeatsSavedRecord(Start& s, int level, int64_t moves);
 // Stores `moves` as the record of `level` if it is lower, and rewrites the whole file with each
 // level's lower record of the game's and the file's, while no other game saves.
 void SaveBestMoves(Start& s, int level, int64_t moves);
+
+// The move sequences of the levels' records, kept in the solutions file: one line per level in
+// the letters udlr (walks) and UDLR (pushes), empty where none is kept; indexed by level.
+std::vector<std::string> ReadSolutions(const Start& s);
+
+// Keeps `solution` as the level's if `moves` is still its record in the record file, under the
+// records' lock, rewriting the solutions file whole.
+void SaveSolution(Start& s, int level, int64_t moves, const std::string& solution);
 
 // The number at the start of a record's text, blanks before it skipped; 0 without one.
 int64_t RecordValue(const std::string& record);

@@ -17,6 +17,7 @@ inline constexpr int Down = 40;
 inline constexpr int Insert = 45;
 inline constexpr int Delete = 46;
 inline constexpr int F1 = 112;
+inline constexpr int F5 = 116;
 inline constexpr int F12 = 123;
 // Unassigned in that numbering: the undo and redo chords (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z).
 inline constexpr int Undo = 0x97;

@@ -127,9 +127,13 @@ TEST_F(Installed, KeepsRecordsInThePlayersFolderAndWritesNothingIntoTheInstall) 
   for (int k = 2; k <= 100; ++k) no_records += "999999\r\n";
   EXPECT_EQ(ReadAll(records / "bestmoves"), solved + no_records);
   EXPECT_EQ(ReadAll(records / "speed"), " 50 \r\n 1 \r\n");
+  std::string no_solutions;
+  for (int k = 2; k <= 40; ++k) no_solutions += "\r\n";
+  EXPECT_EQ(ReadAll(records / "solutions"), "R\r\n" + no_solutions) << "the record's one push";
   for (const auto& entry : fs::directory_iterator(records)) {
-    EXPECT_TRUE((std::set<std::string>{"bestmoves", "speed", "bestmoves.lock", "speed.lock"}.count(
-        entry.path().filename())))
+    EXPECT_TRUE((std::set<std::string>{"bestmoves", "speed", "solutions", "bestmoves.lock",
+                                       "speed.lock"}
+                     .count(entry.path().filename())))
         << "left in the data folder: " << entry.path();
   }
   EXPECT_EQ(Snapshot(prefix_), installed) << "the game wrote into its install";

@@ -16,15 +16,6 @@ int GemsPlaced(const Start& s) {
   return placed;
 }
 
-Direction DirectionOfLetter(char letter) {
-  switch (std::tolower(static_cast<unsigned char>(letter))) {
-    case 'u': return Direction::Up;
-    case 'd': return Direction::Down;
-    case 'l': return Direction::Left;
-    default: return Direction::Right;
-  }
-}
-
 }  // namespace
 
 ReplayResult ReplayLevel(const std::filesystem::path& program_dir, int number,
@@ -53,7 +44,7 @@ ReplayResult ReplayLevel(const std::filesystem::path& program_dir, int number,
       result.error = std::string("'") + letter + "' is no move";
       return result;
     }
-    const Direction d = DirectionOfLetter(letter);
+    const Direction d = *DirectionOfLetter(letter);
     const MoveKind kind = FindMove(s, px, py, d);
     const bool push = std::isupper(static_cast<unsigned char>(letter));
     if (kind != (push ? MoveKind::Push : MoveKind::Walk)) {
