@@ -14,13 +14,17 @@ constexpr int kVisibleLines = (kHelpHeight - kTitleHeight - kMargin) / kLineHeig
 }  // namespace
 
 void HelpViewer::Open(const std::filesystem::path& file, int command, int topic) {
+  std::ifstream in(file);
+  Show(in, command, topic);
+  if (!in.is_open()) problem_ = "The help file " + file.filename().string() + " was not found.";
+}
+
+void HelpViewer::Show(std::istream& text, int command, int topic) {
   topics_.clear();
   problem_.clear();
-  std::ifstream in(file);
-  if (!in) problem_ = "The help file " + file.filename().string() + " was not found.";
   std::string line;
   Topic* current = nullptr;
-  while (std::getline(in, line)) {
+  while (std::getline(text, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.size() > 1 && line[0] == '#' && std::isdigit(static_cast<unsigned char>(line[1]))) {
       char* rest = nullptr;

@@ -3,6 +3,7 @@
 // ("#2 Playing" starts topic 2), at its contents or at one topic.
 
 #include <filesystem>
+#include <istream>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ inline constexpr int kHelpWidth = 480, kHelpHeight = 400;
 class HelpViewer {
  public:
   void Open(const std::filesystem::path& file, int command, int topic);
+  // Opens on the help text read from `text`.
+  void Show(std::istream& text, int command, int topic);
   void Close() { open_ = false; }
   bool open() const { return open_; }
   int topic() const { return topic_; }
