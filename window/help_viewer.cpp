@@ -1,6 +1,7 @@
 #include "window/help_viewer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 
@@ -54,8 +55,10 @@ bool HelpViewer::HandleEvent(const PlatformEvent& e) {
   const auto found = topics_.find(topic_);
   const int lines = found == topics_.end() ? 0 : static_cast<int>(found->second.lines.size());
   const int before_topic = topic_, before_scroll = scroll_;
-  auto scroll_by = [&](int n) {
-    scroll_ = std::clamp(scroll_ + n, 0, std::max(0, lines - kVisibleLines));
+  // Wide enough for any turn of the wheel a journal may hold, not only the few steps of a hand.
+  auto scroll_by = [&](int64_t n) {
+    scroll_ =
+        static_cast<int>(std::clamp<int64_t>(scroll_ + n, 0, std::max(0, lines - kVisibleLines)));
   };
   if (e.type == T::Close || (e.type == T::KeyDown && e.key == Key::Escape)) {
     open_ = false;
@@ -69,7 +72,7 @@ bool HelpViewer::HandleEvent(const PlatformEvent& e) {
     if (e.key == Key::Backspace || e.key == Key::Home) Go(1);
     if (e.key >= '1' && e.key <= '9' && topics_.count(e.key - '0')) Go(e.key - '0');
   }
-  if (e.type == T::Wheel) scroll_by(-3 * e.y);
+  if (e.type == T::Wheel) scroll_by(-3 * int64_t{e.y});
   if (e.type == T::MouseDown && found != topics_.end()) {
     // A contents line that starts with a topic number opens that topic.
     const int line = LineAtY(e.y);
