@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-liberation2)
 if [[ "${1:-play}" == test ]]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
-             fonts-klaudia-berenika)
+             fonts-klaudia-berenika clang libclang-rt-dev)
 fi
 
 missing=()
