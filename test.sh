@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up and runs every test, in the normal build and in the sanitizer build.
+# Sets up and runs every test, in the normal build and in the sanitizer build, then runs each fuzz
+# target briefly from its seeds.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh test
@@ -9,3 +10,7 @@ for preset in check sanitize; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" -j2
 done
+echo "=== fuzz build ==="
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+fuzz/run.sh 10

@@ -1,6 +1,7 @@
 #include "core/level.h"
 
 #include <fstream>
+#include <utility>
 
 #include "core/playfield.h"
 #include "window/fatal_error.h"
@@ -28,26 +29,33 @@ void LoadLevel(Start& s) {
   const std::string path = LevelFilePath(s, s.Level);
   std::ifstream in(s.ProgramDir / path, std::ios::binary);
   if (!in) throw FatalFileError("Level file " + path + " was not found.");
-  std::string terrain(kLevelBytes, '\0');
-  in.read(terrain.data(), kLevelBytes);
-  const auto got = in.gcount();
-  if (got < kLevelBytes) {
-    throw FatalFileError("Level file " + path + " is " + std::to_string(got) +
+  std::string bytes(kLevelBytes, '\0');
+  in.read(bytes.data(), kLevelBytes);
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  LevelLayers layers = LevelFromBytes(bytes, path);
+  s.Terrain = std::move(layers.terrain);
+  s.Objects = std::move(layers.objects);
+}
+
+LevelLayers LevelFromBytes(const std::string& bytes, const std::string& path) {
+  if (bytes.size() < static_cast<size_t>(kLevelBytes)) {
+    throw FatalFileError("Level file " + path + " is " + std::to_string(bytes.size()) +
                          " bytes long; a level needs at least 235.");
   }
+  const std::string terrain = bytes.substr(0, kLevelBytes);
   // BUGFIX: a level without a player cell would leave the start cell undefined.
   bool has_player = false;
   for (int p = kFirstCell; p <= kLastCell; ++p)
     has_player = has_player || HoldsPlayer(CodeAt(terrain, p));
   if (!has_player) throw FatalFileError("Level file " + path + " has no player cell.");
 
-  s.Terrain = terrain;
-  s.Objects = terrain;
+  std::string objects = terrain;
   for (int p = 1; p <= kLevelBytes; ++p) {
     const int t = CodeAt(terrain, p);
     const int object = t == Cell::Gem ? Cell::Gem : t == Cell::Wall ? Cell::Wall : Cell::Free;
-    s.Objects[static_cast<size_t>(p - 1)] = static_cast<char>(object);
+    objects[static_cast<size_t>(p - 1)] = static_cast<char>(object);
   }
+  return {terrain, objects};
 }
 
 void NormaliseTerrain(Start& s) {

@@ -21,6 +21,15 @@ std::string LevelFilePath(const Start& s, int n);
 // A missing or short file, or one without a player cell, is a FatalFileError.
 void LoadLevel(Start& s);
 
+struct LevelLayers {
+  std::string terrain;  // raw codes
+  std::string objects;  // playing form
+};
+
+// The layers of a level file's first 235 bytes; fewer bytes, or no player cell among them, are
+// a FatalFileError naming `path`.
+LevelLayers LevelFromBytes(const std::string& bytes, const std::string& path);
+
 // Turns Terrain into its playing form once the level has been drawn from the raw codes.
 void NormaliseTerrain(Start& s);
 

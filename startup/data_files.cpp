@@ -41,10 +41,10 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-std::vector<std::string> ReadLines(const fs::path& path, const std::string& shown_name) {
-  const auto text = ReadText(path);
+std::string ReadWhole(const fs::path& path, const std::string& shown_name) {
+  auto text = ReadText(path);
   if (!text) throw FatalFileError("Could not open " + shown_name + " for reading.");
-  return SplitLines(*text);
+  return std::move(*text);
 }
 
 fs::path LockPath(const fs::path& file) { return fs::path(file) += ".lock"; }
@@ -96,12 +96,6 @@ int16_t ParseSpeedLine(const std::string& line, int number) {
   return static_cast<int16_t>(value);
 }
 
-std::string RecordBytes(const std::array<std::string, 101>& records) {
-  std::string bytes;
-  for (int k = 1; k <= kRecordLines; ++k) bytes += records[k] + "\r\n";
-  return bytes;
-}
-
 }  // namespace
 
 void LoadBestMoves(Start& s) {
@@ -109,13 +103,26 @@ void LoadBestMoves(Start& s) {
   RemoveStaleTemporaries(path);
   std::array<std::string, 101> empty;
   for (int k = 1; k <= kRecordLines; ++k) empty[k] = kNoRecord;
-  CreateIfMissing(path, RecordBytes(empty), kRecordShown);
-  const auto lines = ReadLines(path, kRecordShown);
+  CreateIfMissing(path, RecordFileText(empty), kRecordShown);
+  const auto records = RecordsFromText(ReadWhole(path, kRecordShown));
+  for (int k = 1; k <= kRecordLines; ++k) s.BestMoves[k] = records[k];
+}
+
+std::array<std::string, 101> RecordsFromText(const std::string& text) {
+  const auto lines = SplitLines(text);
   if (lines.size() < static_cast<size_t>(kRecordLines)) {
     throw FatalFileError("Record file " + std::string(kRecordFileName) + " has " +
                          std::to_string(lines.size()) + " lines; it needs 100.");
   }
-  for (int k = 1; k <= kRecordLines; ++k) s.BestMoves[k] = lines[k - 1];
+  std::array<std::string, 101> records;
+  for (int k = 1; k <= kRecordLines; ++k) records[k] = lines[k - 1];
+  return records;
+}
+
+std::string RecordFileText(const std::array<std::string, 101>& records) {
+  std::string bytes;
+  for (int k = 1; k <= kRecordLines; ++k) bytes += records[k] + "\r\n";
+  return bytes;
 }
 
 bool BeatsSavedRecord(Start& s, int level, int64_t moves) {
@@ -131,7 +138,7 @@ void SaveBestMoves(Start& s, int level, int64_t moves) {
   FileLock lock(LockPath(path), kRecordShown);
   if (moves < RecordValue(s.BestMoves[level])) s.BestMoves[level] = std::to_string(moves);
   TakeLowerRecords(s);
-  WriteFileAtomically(path, RecordBytes(s.BestMoves), kRecordShown);
+  WriteFileAtomically(path, RecordFileText(s.BestMoves), kRecordShown);
 }
 
 int64_t RecordValue(const std::string& record) {
@@ -145,19 +152,29 @@ int64_t RecordValue(const std::string& record) {
 void ReadSpeedFile(Start& s) {
   const fs::path path = s.DataDir / kSpeedFileName;
   RemoveStaleTemporaries(path);
-  CreateIfMissing(path, PrintStyle(50) + PrintStyle(1), kSpeedShown);
-  const auto lines = ReadLines(path, kSpeedShown);
+  CreateIfMissing(path, SpeedFileText({.step_delay = 50, .step_pixels = 1}), kSpeedShown);
+  const Speed speed = SpeedFromText(ReadWhole(path, kSpeedShown));
+  s.StepDelay = speed.step_delay;
+  s.StepPixels = speed.step_pixels;
+}
+
+Speed SpeedFromText(const std::string& text) {
+  const auto lines = SplitLines(text);
   if (lines.size() < 2) {
     throw FatalFileError("Settings file " + std::string(kSpeedFileName) + " has " +
                          std::to_string(lines.size()) + " line(s); it needs 2.");
   }
-  s.StepDelay = ParseSpeedLine(lines[0], 1);
-  s.StepPixels = ParseSpeedLine(lines[1], 2);
+  return {.step_delay = ParseSpeedLine(lines[0], 1), .step_pixels = ParseSpeedLine(lines[1], 2)};
+}
+
+std::string SpeedFileText(Speed speed) {
+  return PrintStyle(speed.step_delay) + PrintStyle(speed.step_pixels);
 }
 
 void WriteSpeedFile(const Start& s) {
   WriteFileAtomically(s.DataDir / kSpeedFileName,
-                      PrintStyle(s.StepDelay) + PrintStyle(s.StepPixels), kSpeedShown);
+                      SpeedFileText({.step_delay = s.StepDelay, .step_pixels = s.StepPixels}),
+                      kSpeedShown);
 }
 
 namespace {

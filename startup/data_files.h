@@ -1,6 +1,7 @@
 #pragma once
 // The record file "bestmoves", the settings file "speed" and the solutions file "solutions".
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,6 +39,25 @@ void SaveSolution(Start& s, int level, int64_t moves, const std::string& solutio
 
 // The number at the start of a record's text, blanks before it skipped; 0 without one.
 int64_t RecordValue(const std::string& record);
+
+// Records 1 to 100 from the record file's text: its first 100 lines exactly as they stand.
+// Fewer lines are a FatalFileError.
+std::array<std::string, 101> RecordsFromText(const std::string& text);
+
+// The record file's text for records 1 to 100.
+std::string RecordFileText(const std::array<std::string, 101>& records);
+
+struct Speed {
+  int16_t step_delay = 0;
+  int16_t step_pixels = 0;
+};
+
+// The two numbers of the settings file's text; a missing line or one that is not a whole number
+// from -32768 to 32767 is a FatalFileError.
+Speed SpeedFromText(const std::string& text);
+
+// The settings file's text for the two numbers.
+std::string SpeedFileText(Speed speed);
 
 // Creates the settings file with 50 and 1 if it is missing, then reads StepDelay and StepPixels.
 void ReadSpeedFile(Start& s);

@@ -53,6 +53,10 @@ void WriteJournalHead(std::ostream& out, const fs::path& data_dir) {
 SessionJournal ReadJournal(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error("cannot open the journal " + file.string());
+  return ReadJournalText(in, file);
+}
+
+SessionJournal ReadJournalText(std::istream& in, const fs::path& file) {
   SessionJournal journal;
   std::string line;
   int number = 0;

@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <istream>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -27,6 +28,9 @@ void WriteJournalHead(std::ostream& out, const std::filesystem::path& data_dir);
 
 // Throws std::runtime_error naming the file and the line it cannot read.
 SessionJournal ReadJournal(const std::filesystem::path& file);
+
+// The journal in `text`; a fault is a std::runtime_error naming `file` and the line.
+SessionJournal ReadJournalText(std::istream& text, const std::filesystem::path& file);
 
 // Puts the journal's data files into `data_dir` as the session found them.
 void RestoreJournalFiles(const SessionJournal& journal, const std::filesystem::path& data_dir);

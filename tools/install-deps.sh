@@ -7,7 +7,7 @@ packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-de
           libfontconfig-dev fonts-liberation2)
 case "${1:-play}" in
   test) packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
-                   fonts-klaudia-berenika desktop-file-utils appstream) ;;
+                   fonts-klaudia-berenika desktop-file-utils appstream clang libclang-rt-dev) ;;
   package) packages+=(dpkg-dev lintian) ;;  # cpack -G DEB computes the dependencies with dpkg-dev
 esac
 

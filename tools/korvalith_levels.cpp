@@ -100,8 +100,8 @@ int Import(const std::string& text_file, const std::filesystem::path& out_dir, d
     const std::string label = text_file + ": " + name + " \"" + level.title + "\" (line " +
                               std::to_string(level.line) + ")";
     const Placement placed = PlaceInGrid(level.rows);
-    std::vector<std::string> problems;
-    if (!placed.error.empty()) problems.push_back(placed.error);
+    std::vector<std::string> problems = level.errors;
+    if (problems.empty() && !placed.error.empty()) problems.push_back(placed.error);
     const std::string bytes = FileFromGrid(placed.grid);
     if (problems.empty()) problems = CheckLevelFile(bytes, budget);
     for (const auto& problem : problems) std::cout << label << " refused: " << problem << '\n';
@@ -182,10 +182,7 @@ int Render(const std::string& file, const std::string& out) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+int Run(std::vector<std::string> args) {
   double budget = kDefaultBudget;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] != "--budget") continue;
@@ -216,17 +213,25 @@ int main(int argc, char** argv) {
   }
   const std::string command = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
-  try {
-    if (command == "check" && !rest.empty()) return Check(rest, budget);
-    if (command == "solve" && rest.size() == 1) return SolveFile(rest[0], budget);
-    if (command == "import" && rest.size() == 2) return Import(rest[0], rest[1], budget);
-    if (command == "export" && !rest.empty()) return Export(rest);
-    if (command == "build" && rest.size() == 2) return Build(rest[0], rest[1]);
-    if (command == "render" && rest.size() == 2) return Render(rest[0], rest[1]);
-  } catch (const std::exception& e) {  // an output folder that cannot be made, and the like
-    std::cerr << "korvalith-levels: " << e.what() << '\n';
-    return 1;
-  }
+  if (command == "check" && !rest.empty()) return Check(rest, budget);
+  if (command == "solve" && rest.size() == 1) return SolveFile(rest[0], budget);
+  if (command == "import" && rest.size() == 2) return Import(rest[0], rest[1], budget);
+  if (command == "export" && !rest.empty()) return Export(rest);
+  if (command == "build" && rest.size() == 2) return Build(rest[0], rest[1]);
+  if (command == "render" && rest.size() == 2) return Render(rest[0], rest[1]);
   std::cerr << kUsage;
   return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run({argv + 1, argv + argc});
+  } catch (const std::exception& e) {  // an output folder that cannot be made, and the like
+    std::cerr << "korvalith-levels: " << e.what() << '\n';
+  } catch (...) {
+    std::cerr << "korvalith-levels: failed for a reason it cannot name\n";
+  }
+  return 1;
 }

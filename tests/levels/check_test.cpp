@@ -67,6 +67,12 @@ const CheckCase kCases[] = {
        b[ByteOf(target % kColumns, target / kColumns)] = Cell::Floor;
      },
      "2 gems but only 1 targets"},
+    {"NoGems",
+     [](std::string& b) {
+       for (int gem; (gem = FindCode(b, Cell::Gem)) >= 0;)
+         b[ByteOf(gem % kColumns, gem / kColumns)] = Cell::Floor;
+     },
+     "has no gems"},
     {"HoleInTheWallRing",
      [](std::string& b) {
        // Open the room's left wall and the field's edge beside it.

@@ -82,8 +82,57 @@ TEST_P(ReadTable, ReadsTitlesAndBoards) {
 INSTANTIATE_TEST_SUITE_P(Texts, ReadTable, ::testing::ValuesIn(kReadCases),
                          [](const auto& test) { return test.param.name; });
 
-TEST(ReadPlainText, ACountWithoutASymbolIsAnError) {
-  EXPECT_FALSE(ReadPlainText("Bad\n#####\n#@$.#3\n#####\n").errors.empty());
+struct FaultCase {
+  std::string name;
+  std::string text;
+  std::string error;  // exact
+  bool of_the_level;  // else of the whole text
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+const FaultCase kFaultCases[] = {
+    {"Empty", "", "holds no levels", false},
+    {"CommentsOnly", "; one\n:: two # three\n\n", "holds no levels", false},
+    {"RandomBytes", std::string("\x8f\x01\xfe\x7f\0\x10\xc3(\n\xff", 10), "holds no levels", false},
+    {"TooLarge", std::string(kMostTextBytes + 1, '\n'),
+     "is 1048577 bytes; a level text may hold 1048576", false},
+    {"CountWithoutSymbol", "Bad\n#####\n#@$.#3\n#####\n",
+     "line 3, column 6: a count stands without a symbol", true},
+    {"CountBeforeBar", "Bad\n#####|#@$.#2|#####\n",
+     "line 2, column 12: a count stands without a symbol", true},
+    {"CountOverTheLimit", "Bad\n#####\n#@$.#101#\n", "line 3, column 6: a count over 100", true},
+    {"UnknownCharacter", "Bad\n#####\n#@x.#\n#####\n", "line 3, column 3: unknown character 'x'",
+     true},
+    {"UnknownByteIsNamedByValue", "Bad\n#####\n#@$.#\t\n#####\n",
+     "line 3, column 6: unknown character byte 0x09", true},
+};
+
+class FaultTable : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(FaultTable, NamesTheFaultAndWhereItIs) {
+  const FaultCase& c = GetParam();
+  const TextReading reading = ReadPlainText(c.text);
+  if (!c.of_the_level) {
+    EXPECT_EQ(reading.errors, std::vector<std::string>{c.error});
+    return;
+  }
+  EXPECT_EQ(reading.errors, std::vector<std::string>{});
+  // The faulty row stays in its board: it neither ends the board nor starts a level.
+  ASSERT_EQ(reading.levels.size(), 1u);
+  EXPECT_EQ(reading.levels[0].title, "Bad");
+  EXPECT_EQ(reading.levels[0].errors, std::vector<std::string>{c.error});
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FaultTable, ::testing::ValuesIn(kFaultCases),
+                         [](const auto& test) { return test.param.name; });
+
+TEST(ReadPlainText, AFaultBelongsToItsOwnLevelOnly) {
+  const TextReading reading =
+      ReadPlainText("Good\n#####\n#@$.#\n#####\n\nBad\n#####\n#@?.#\n#####\n");
+  ASSERT_EQ(reading.levels.size(), 2u);
+  EXPECT_EQ(reading.levels[0].errors, std::vector<std::string>{});
+  EXPECT_EQ(reading.levels[1].errors.size(), 1u);
 }
 
 TEST(ReadPlainText, KeepsFieldsBeforeTheBoard) {

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/temp_dir.h"
+#include "tools/levels/plain_text.h"
 
 namespace {
 
@@ -51,6 +55,62 @@ TEST(ToolkitProgram, BadInputAndOutputAreMessagesNotAborts) {
     const Outcome o = RunToolkit(c.args);
     EXPECT_EQ(o.exit_code, c.exit_code) << c.name << ": " << o.said;
     EXPECT_NE(o.said.find(c.says), std::string::npos) << c.name << ": " << o.said;
+  }
+}
+
+TEST(ToolkitProgram, ImportNamesFileAndLineAndWritesOnlyWholeLevels) {
+  const TempDir dir;
+  const std::string d = dir.path().string();
+  const std::string good = "Good\n#####\n#@$.#\n#####\n\n";
+  const struct {
+    const char* name;
+    std::string text;
+    std::string says;  // after the text file's path and ": "
+    std::vector<std::string> written;
+  } cases[] = {
+      {"empty", "", "holds no levels", {}},
+      {"comments only", "; nothing\n:: here\n", "holds no levels", {}},
+      {"random bytes", std::string("\x8f\x01\xfe\x7f\0\x10\xc3(\n\xff", 10), "holds no levels", {}},
+      {"unknown character",
+       good + "Bad\n#####\n#@x.#\n#####\n",
+       "level2 \"Bad\" (line 7) refused: line 8, column 3: unknown character 'x'",
+       {"level1"}},
+      {"count over the limit",
+       good + "Bad\n#####\n#@$.101#\n",
+       "level2 \"Bad\" (line 7) refused: line 8, column 5: a count over 100",
+       {"level1"}},
+      {"row with a dangling count",
+       good + "Bad\n#####\n#@$.#3\n#####\n",
+       "level2 \"Bad\" (line 7) refused: line 8, column 6: a count stands without a symbol",
+       {"level1"}},
+      {"no gems",
+       good + "Solved\n#####\n#@ .#\n#####\n",
+       "level2 \"Solved\" (line 7) refused: has no gems",
+       {"level1"}},
+      // Each "100#|" would be a hundred cells: over the cap of a mebibyte, nothing is expanded.
+      {"too large",
+       [] {
+         std::string s;
+         while (s.size() <= 1 << 20) s += "100#|";
+         return s;
+       }(),
+       "is 1048580 bytes; a level text may hold 1048576",
+       {}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string text = "text" + std::to_string(++n), out = d + "/out" + std::to_string(n);
+    dir.Write(text, c.text);
+    const Outcome o = RunToolkit("import " + d + "/" + text + " " + out);
+    EXPECT_EQ(o.exit_code, 1) << c.name << ": " << o.said;
+    EXPECT_NE(o.said.find(d + "/" + text + ": " + c.says), std::string::npos)
+        << c.name << ": " << o.said;
+    std::vector<std::string> written;
+    std::error_code none;
+    for (const auto& entry : std::filesystem::directory_iterator(out, none))
+      written.push_back(entry.path().filename().string());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, c.written) << c.name;
   }
 }
 

@@ -31,6 +31,8 @@ std::vector<std::string> CheckGridShape(const Grid& grid) {
   if (players != 1)
     problems.push_back("has " + std::to_string(players) +
                        " player cells; a level needs exactly one");
+  // A level without gems would count as solved before the first move.
+  if (gems == 0) problems.push_back("has no gems; a level needs at least one");
   if (gems > targets) {
     problems.push_back("has " + std::to_string(gems) + " gems but only " + std::to_string(targets) +
                        " targets");

@@ -30,6 +30,7 @@ SourceReading ReadLevelSource(const std::string& text) {
   for (const TextLevel& level : read.levels) {
     const std::string where = "level " + std::to_string(reading.levels.size() + 1) + " (line " +
                               std::to_string(level.line) + "): ";
+    for (const auto& error : level.errors) reading.errors.push_back(where + error);
     SourceLevel out;
     out.title = level.title;
     const Placement placed = PlaceInGrid(level.rows);

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr std::string_view kBoardChars = "#@+$*.-_ |0123456789";
+constexpr int kMostInARun = 100;
 const std::vector<std::string> kFieldKeys = {"Title", "Solution", "Moves", "Pushes"};
 
 std::string Trim(const std::string& s) {
@@ -20,29 +21,46 @@ bool IsComment(const std::string& line) {
   return t.starts_with(";") || t.starts_with("::");
 }
 
+bool IsBoardSymbol(char c) { return kBoardChars.find(c) != std::string_view::npos; }
+
+// A row of a closed room begins with its wall, after any floor outside it or a count; a line
+// so begun is a board row even when a symbol in it is unknown, which is then an error.
 bool IsBoardLine(const std::string& line) {
   if (line.find('#') == std::string::npos) return false;
-  return std::all_of(line.begin(), line.end(),
-                     [](char c) { return kBoardChars.find(c) != std::string_view::npos; });
+  const auto first = line.find_first_not_of(" -_0123456789");
+  return line[first] == '#' || std::all_of(line.begin(), line.end(), IsBoardSymbol);
 }
 
-// Expands run-length counts and splits at |.
-bool ExpandRows(const std::string& line, std::vector<std::string>& rows) {
+std::string NameOf(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (std::isprint(byte)) return std::string("'") + c + "'";
+  static const char digits[] = "0123456789abcdef";
+  return std::string("byte 0x") + digits[byte >> 4] + digits[byte & 15];
+}
+
+// Expands run-length counts and splits at |. Returns what is wrong with the line, or nothing.
+std::string ExpandRows(const std::string& line, std::vector<std::string>& rows) {
+  auto column = [](size_t i) { return "column " + std::to_string(i + 1) + ": "; };
   rows.emplace_back();
   int count = 0;
-  for (char c : line) {
+  size_t count_at = 0;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (!IsBoardSymbol(c)) return column(i) + "unknown character " + NameOf(c);
     if (std::isdigit(static_cast<unsigned char>(c))) {
+      if (count == 0) count_at = i;
       count = count * 10 + (c - '0');
-      if (count > 100) return false;
+      if (count > kMostInARun)
+        return column(count_at) + "a count over " + std::to_string(kMostInARun);
     } else if (c == '|') {
-      if (count != 0) return false;
+      if (count != 0) return column(count_at) + "a count stands without a symbol";
       rows.emplace_back();
     } else {
       rows.back().append(static_cast<size_t>(std::max(count, 1)), c);
       count = 0;
     }
   }
-  return count == 0;
+  return count == 0 ? "" : column(count_at) + "a count stands without a symbol";
 }
 
 uint8_t CodeOf(char symbol) {
@@ -87,6 +105,12 @@ void AddLine(TextLevel& pending, const std::string& raw) {
 
 TextReading ReadPlainText(const std::string& text) {
   TextReading reading;
+  // Checked before any count is expanded: a run of counts makes a hundred times its size.
+  if (text.size() > kMostTextBytes) {
+    reading.errors.push_back("is " + std::to_string(text.size()) +
+                             " bytes; a level text may hold " + std::to_string(kMostTextBytes));
+    return reading;
+  }
   std::istringstream in(text);
   std::string raw;
   TextLevel pending;
@@ -97,10 +121,8 @@ TextReading ReadPlainText(const std::string& text) {
     if (IsBoardLine(raw)) {
       if (!in_board) pending.line = number;
       in_board = true;
-      if (!ExpandRows(raw, pending.rows)) {
-        reading.errors.push_back("line " + std::to_string(number) +
-                                 ": a count stands without a symbol");
-      }
+      if (const std::string fault = ExpandRows(raw, pending.rows); !fault.empty())
+        pending.errors.push_back("line " + std::to_string(number) + ", " + fault);
       continue;
     }
     if (in_board) {
@@ -111,6 +133,7 @@ TextReading ReadPlainText(const std::string& text) {
     if (!Trim(raw).empty()) AddLine(pending, raw);
   }
   if (in_board) reading.levels.push_back(std::move(pending));
+  if (reading.levels.empty()) reading.errors.push_back("holds no levels");
   return reading;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The common plain-text form of levels: # wall, @ player, + player on target, $ gem, * gem on
 // target, . target, space - _ floor; run-length counts (4#), rows joined by |; a title line
-// before each board; ; and :: comment lines; blank lines between levels.
+// before each board; ; and :: comment lines; blank lines between levels. A line whose first
+// symbol, after floor and counts, is # is a board row.
 
 #include <map>
 #include <string>
@@ -14,12 +15,16 @@ struct TextLevel {
   std::string title;
   std::map<std::string, std::string> fields;  // "Key: value" lines before the board
   std::vector<std::string> rows;              // run-lengths expanded, | split
+  std::vector<std::string> errors;            // of its rows: "line N, column M: ..."
 };
 
 struct TextReading {
   std::vector<TextLevel> levels;
-  std::vector<std::string> errors;  // "line N: ..."
+  std::vector<std::string> errors;  // of the whole text: too large, no levels
 };
+
+// Bounds what reading a text can cost. A level of the full field takes about 250 bytes.
+inline constexpr size_t kMostTextBytes = 1 << 20;
 
 TextReading ReadPlainText(const std::string& text);
 
