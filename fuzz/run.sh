@@ -20,6 +20,10 @@ own_files() {
   esac
 }
 
+# The help viewer of the journal target finds its fonts through fontconfig, which keeps what it
+# read for the process's life.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p build/fuzz/crashes

@@ -26,7 +26,7 @@ void AddLine(std::vector<HelpParagraph>& paragraphs, int& column, const std::str
     return;
   }
   const int indent = static_cast<int>(first);
-  const std::string rest = line.substr(first);
+  const std::string rest = line.substr(first, line.find_last_not_of(' ') + 1 - first);
   HelpParagraph* last = paragraphs.empty() ? nullptr : &paragraphs.back();
   const bool continues = last && (last->kind == Kind::Bullet || last->kind == Kind::Row) &&
                          indent > last->indent && indent >= column - 1;

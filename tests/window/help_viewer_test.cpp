@@ -38,7 +38,8 @@ TEST(HelpTextTest, JoinsTheLinesOfAParagraphAndKnowsListsFromRunningText) {
       "    goes on\n"
       "  Return    take back\n"
       "            the last move\n"
-      "  indented text\n"
+      "  indented text   \n"  // trailing blanks make no row
+      "  term   \n"
       "#2 First topic\n"
       "Text.\n"
       "\n");
@@ -52,7 +53,7 @@ TEST(HelpTextTest, JoinsTheLinesOfAParagraphAndKnowsListsFromRunningText) {
       {Kind::Text, 2, "", "12 Not a topic: one space"},
       {Kind::Bullet, 2, "", "a bullet that goes on"},
       {Kind::Row, 2, "Return", "take back the last move"},
-      {Kind::Text, 2, "", "indented text"},
+      {Kind::Text, 2, "", "indented text term"},
   };
   const auto& got = topics.at(1).paragraphs;
   ASSERT_EQ(got.size(), want.size());
