@@ -41,10 +41,14 @@ char LetterOfCode(int code) {
 
 std::optional<Direction> DirectionOfLetter(char letter) {
   switch (letter) {
-    case 'u': case 'U': return Direction::Up;
-    case 'd': case 'D': return Direction::Down;
-    case 'l': case 'L': return Direction::Left;
-    case 'r': case 'R': return Direction::Right;
+    case 'u':
+    case 'U': return Direction::Up;
+    case 'd':
+    case 'D': return Direction::Down;
+    case 'l':
+    case 'L': return Direction::Left;
+    case 'r':
+    case 'R': return Direction::Right;
     default: return std::nullopt;
   }
 }

@@ -5,7 +5,6 @@
 #include <istream>
 #include <map>
 #include <string>
-
 #include <vector>
 
 struct HelpParagraph {

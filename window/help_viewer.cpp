@@ -243,16 +243,16 @@ Image HelpViewer::Render() const {
     font.Draw(page, run.x, y, run.text, ink);
     if (run.link >= 0) {
       const int underline = y + line - 3 * s;
-      FillCorners(page, run.x, underline, run.x + font.TextWidth(run.text) - 1,
-                  underline + s - 1, ink);
+      FillCorners(page, run.x, underline, run.x + font.TextWidth(run.text) - 1, underline + s - 1,
+                  ink);
     }
   }
 
   FillCorners(page, 0, FooterTop(), width_ - 1, height_ - 1, kFooter);
   FillCorners(page, 0, FooterTop(), width_ - 1, FooterTop() + s - 1, kRule);
   const bool contents = topic_ == 1 && problem_.empty();
-  const std::string hint = contents ? "Tab: choose   Return: open   Esc: close"
-                                    : "Backspace: back   Esc: close";
+  const std::string hint =
+      contents ? "Tab: choose   Return: open   Esc: close" : "Backspace: back   Esc: close";
   fonts_->body.Draw(page, Margin(), FooterTop() + 4 * s, hint, kHint);
 
   FillCorners(page, 0, 0, width_ - 1, HeaderHeight() - 8 * s, kBand);

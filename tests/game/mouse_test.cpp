@@ -1,15 +1,14 @@
-#include "core/mouse_moves.h"
-
 #include <gtest/gtest.h>
 
+#include "core/mouse_moves.h"
 #include "core/playfield.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
 
 // Player at (64, 64), the gem at (160, 64), its target at (224, 64); row 2 is walled in part.
-const std::initializer_list<std::string> kBoard = {"########", "#@  $ .#", "# ##   #",
-                                                   "#      #", "########"};
+const std::initializer_list<std::string> kBoard = {"########", "#@  $ .#", "# ##   #", "#      #",
+                                                   "########"};
 
 void ClickCell(Harness& h, int x, int y) {
   h.MouseDown(x + 16, y + 16);
@@ -27,8 +26,8 @@ TEST(MouseTest, AClickWalksTheShortestWayOrPushesTheGemBesideHer) {
     const char* name;
     std::vector<std::pair<int, int>> clicks;
     int64_t moves;
-    int x, y;      // where she stands afterwards
-    int gem_x;     // where the gem stands
+    int x, y;   // where she stands afterwards
+    int gem_x;  // where the gem stands
   } cases[] = {
       {"down the open column", {{64, 128}}, 2, 64, 128, 160},
       {"round the gem, never through it", {{192, 64}}, 8, 192, 64, 160},

@@ -179,10 +179,8 @@ TEST_F(HelpViewerTest, ScrollsByKeysWheelAndBarWithinTheText) {
     int key;
     int first_row;
   } steps[] = {
-      {Key::Up, 0},          {Key::Down, 1},
-      {Key::PageDown, 1 + viewer.visible_rows() - 1},
-      {Key::End, last},      {Key::Down, last},
-      {Key::PageUp, last - (viewer.visible_rows() - 1)},
+      {Key::Up, 0},     {Key::Down, 1},    {Key::PageDown, 1 + viewer.visible_rows() - 1},
+      {Key::End, last}, {Key::Down, last}, {Key::PageUp, last - (viewer.visible_rows() - 1)},
       {Key::Home, 0},
   };
   for (const auto& step : steps) {
