@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdint>
-#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <queue>
@@ -143,30 +141,31 @@ std::vector<Direction> PlanFor(Game& g, int x, int y) {
   const Start& s = g.s;
   const std::optional<CellCorner> chosen = lv.ChosenGem;
   Mark(g, lv.RefusedCell, CellMark::None);
-  Mark(g, lv.ChosenGem, CellMark::None);
-  if (ObjectAt(s, x, y) == Cell::Gem) {
-    for (Direction d : kDirectionOrder) {
-      const DirectionInfo& i = Info(d);
-      if (lv.PlayerX + i.dx == x && lv.PlayerY + i.dy == y &&
-          FindMove(s, lv.PlayerX, lv.PlayerY, d) == MoveKind::Push)
-        return {d};
+  if (chosen && ObjectAt(s, x, y) != Cell::Gem) {
+    std::vector<Direction> path =
+        PushPath(s, lv.PlayerX, lv.PlayerY, chosen->first, chosen->second, x, y);
+    const bool on_grid = CellIndex(x, y) >= kFirstCell && CellIndex(x, y) <= kLastCell;
+    if (path.empty() && on_grid) {        // refused: still chosen, for another try
+      lv.RefusedCell = CellCorner{x, y};  // shown until the next press
+      Mark(g, lv.RefusedCell, CellMark::Refused);
+      return {};
     }
-    if (chosen != CellCorner{x, y}) {  // a second press on the chosen gem lets it go
-      lv.ChosenGem = CellCorner{x, y};
-      Mark(g, lv.ChosenGem, CellMark::Chosen);
-    }
-    return {};
+    Mark(g, lv.ChosenGem, CellMark::None);
+    return path;
   }
-  if (!chosen) return WalkPath(s, lv.PlayerX, lv.PlayerY, x, y);
-  std::vector<Direction> path =
-      PushPath(s, lv.PlayerX, lv.PlayerY, chosen->first, chosen->second, x, y);
-  if (path.empty() && CellIndex(x, y) >= kFirstCell && CellIndex(x, y) <= kLastCell) {
-    lv.RefusedCell = CellCorner{x, y};  // shown until the next press
-    Mark(g, lv.RefusedCell, CellMark::Refused);
-    lv.ChosenGem = chosen;  // still chosen, for another try
+  Mark(g, lv.ChosenGem, CellMark::None);
+  if (ObjectAt(s, x, y) != Cell::Gem) return WalkPath(s, lv.PlayerX, lv.PlayerY, x, y);
+  for (Direction d : kDirectionOrder) {
+    const DirectionInfo& i = Info(d);
+    if (lv.PlayerX + i.dx == x && lv.PlayerY + i.dy == y &&
+        FindMove(s, lv.PlayerX, lv.PlayerY, d) == MoveKind::Push)
+      return {d};
+  }
+  if (chosen != CellCorner{x, y}) {  // a second press on the chosen gem lets it go
+    lv.ChosenGem = CellCorner{x, y};
     Mark(g, lv.ChosenGem, CellMark::Chosen);
   }
-  return path;
+  return {};
 }
 
 }  // namespace
