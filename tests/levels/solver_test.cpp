@@ -276,3 +276,13 @@ INSTANTIATE_TEST_SUITE_P(Boards, SolverTable, ::testing::ValuesIn(kCases),
                          [](const auto& test) { return test.param.name; });
 
 }  // namespace
+
+TEST(Solver, StopsWhenCancelled) {
+  const Grid grid = BoardFromRows({"################", "#              #", "#  $   $  ...  #",
+                                   "#      @   ..  #", "#  $   $     . #", "#    $   $     #",
+                                   "#              #", "################"});
+  const std::atomic<bool> cancel{true};
+  const SolveResult result = Solve(grid, {.seconds = 30, .cancel = &cancel});
+  EXPECT_EQ(result.status, SolveStatus::Cancelled);
+  EXPECT_LE(result.expanded, 4096u);
+}

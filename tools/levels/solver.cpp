@@ -211,8 +211,10 @@ class Search {
         result.optimal = limits_.optimal;
         return Finish(result, SolveStatus::Solved, began);
       }
-      if (++result.expanded % 4096 == 0 && Elapsed(began) > limits_.seconds) {
-        return Finish(result, SolveStatus::OutOfTime, began);
+      if (++result.expanded % 4096 == 0) {
+        if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed))
+          return Finish(result, SolveStatus::Cancelled, began);
+        if (Elapsed(began) > limits_.seconds) return Finish(result, SolveStatus::OutOfTime, began);
       }
       if (nodes_.size() >= limits_.max_states ||
           static_cast<double>(BytesHeld()) > limits_.max_megabytes * kMegabyte)
@@ -565,6 +567,7 @@ const char* StatusName(SolveStatus status) {
     case SolveStatus::Unsolvable: return "unsolvable";
     case SolveStatus::OutOfTime: return "out of time";
     case SolveStatus::OutOfMemory: return "out of memory";
+    case SolveStatus::Cancelled: return "cancelled";
   }
   return "?";
 }
@@ -576,6 +579,7 @@ const char* Verdict(const SolveResult& result) {
     case SolveStatus::Unsolvable: return "unsolvable (proven)";
     case SolveStatus::OutOfTime:
     case SolveStatus::OutOfMemory: return "gave up (time or memory)";
+    case SolveStatus::Cancelled: return "cancelled";
   }
   return "?";
 }

@@ -2,6 +2,7 @@
 // The move-optimal solver: fewest moves as the game counts them (every step and every push is
 // one move), the fewest pushes among those.
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -14,10 +15,12 @@ struct SolveLimits {
   // Without it the search heads straight for the targets: any solution, found fast, proves
   // a level solvable.
   bool optimal = true;
+  // Set from another thread to stop the search early (the game drops a hint nobody waits for).
+  const std::atomic<bool>* cancel = nullptr;
 };
 
 // OutOfMemory: the state cap or the memory limit.
-enum class SolveStatus { Solved, Unsolvable, OutOfTime, OutOfMemory };
+enum class SolveStatus { Solved, Unsolvable, OutOfTime, OutOfMemory, Cancelled };
 
 struct SolveResult {
   SolveStatus status = SolveStatus::Unsolvable;
