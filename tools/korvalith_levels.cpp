@@ -1,5 +1,9 @@
 // korvalith-levels: checks, solves, imports, exports and builds the game's level files.
 
+#include <stdlib.h>
+
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -17,11 +21,14 @@
 #include "tools/levels/render.h"
 #include "tools/levels/replay.h"
 #include "tools/levels/solver.h"
+#include "tools/levels/stats.h"
 #include "window/pictures.h"
 
 namespace {
 
 constexpr double kDefaultBudget = 60;
+// Positions are numbered in 32 bits; at about 150 bytes each this is already far past memory.
+constexpr uint64_t kMostPositions = 1'000'000'000;
 
 const char kUsage[] =
     "usage: korvalith-levels check FILE... [--budget SECONDS]\n"
@@ -30,6 +37,9 @@ const char kUsage[] =
     "       korvalith-levels export FILE...\n"
     "       korvalith-levels build SOURCE OUT_DIR\n"
     "       korvalith-levels render FILE OUT.png\n"
+    "       korvalith-levels stats FILE... [--csv] [--positions N] [--budget SECONDS]\n"
+    "         (level files, solved first, or level sources such as levels/levels.txt,\n"
+    "          measured along their stored solutions)\n"
     "       korvalith-levels --help | --version\n";
 
 bool ReadFile(const std::filesystem::path& path, std::string& bytes) {
@@ -182,6 +192,67 @@ int Render(const std::string& file, const std::string& out) {
   return 0;
 }
 
+// A level file's number is the one its name ends in (level17), else its place among the rows.
+int LevelNumber(const std::string& file, size_t place) {
+  const std::string name = std::filesystem::path(file).filename().string();
+  const size_t digits = name.find_last_not_of("0123456789") + 1;
+  if (digits == name.size() || name.size() - digits > 3) return static_cast<int>(place);
+  return std::stoi(name.substr(digits));
+}
+
+int Stats(std::vector<std::string> files, double budget) {
+  StatsLimits limits{.solve_seconds = budget};
+  const auto csv = std::find(files.begin(), files.end(), "--csv");
+  const bool as_csv = csv != files.end();
+  if (as_csv) files.erase(csv);
+  const auto positions = std::find(files.begin(), files.end(), "--positions");
+  if (positions != files.end()) {
+    const std::string count = positions + 1 == files.end() ? "" : *(positions + 1);
+    const auto [end, fault] =
+        std::from_chars(count.data(), count.data() + count.size(), limits.max_positions);
+    if (count.empty() || fault != std::errc() || end != count.data() + count.size() ||
+        limits.max_positions == 0 || limits.max_positions > kMostPositions) {
+      std::cerr << "--positions needs a count from 1 to " << kMostPositions << '\n';
+      return 2;
+    }
+    files.erase(positions, positions + 2);
+  }
+  if (files.empty()) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  std::string scratch =
+      (std::filesystem::temp_directory_path() / "korvalith-levels-XXXXXX").string();
+  if (!mkdtemp(scratch.data())) {
+    std::cerr << "korvalith-levels: cannot make a folder in " << scratch
+              << " to replay levels in\n";
+    return 1;
+  }
+  std::vector<StatsRow> rows;
+  int status = 0;
+  for (const auto& file : files) {
+    std::string bytes;
+    if (!ReadFile(file, bytes)) {
+      std::cerr << file << ": cannot be read\n";
+      status = 1;
+      continue;
+    }
+    // A source names its solutions; a level file holds cell codes, not text.
+    const StatsReading reading =
+        bytes.find("Solution:") != std::string::npos
+            ? StatsOfSource(bytes, scratch, limits)
+            : StatsOfLevelFile(bytes, LevelNumber(file, rows.size() + 1),
+                               std::filesystem::path(file).filename().string(), limits);
+    for (const auto& error : reading.errors) std::cerr << file << ": " << error << '\n';
+    if (!reading.errors.empty()) status = 1;
+    rows.insert(rows.end(), reading.rows.begin(), reading.rows.end());
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch, ignored);
+  if (!rows.empty()) std::cout << StatsTable(rows, as_csv);
+  return status;
+}
+
 int Run(std::vector<std::string> args) {
   double budget = kDefaultBudget;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -219,6 +290,7 @@ int Run(std::vector<std::string> args) {
   if (command == "export" && !rest.empty()) return Export(rest);
   if (command == "build" && rest.size() == 2) return Build(rest[0], rest[1]);
   if (command == "render" && rest.size() == 2) return Render(rest[0], rest[1]);
+  if (command == "stats") return Stats(rest, budget);
   std::cerr << kUsage;
   return 2;
 }
