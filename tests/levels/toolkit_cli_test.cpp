@@ -114,4 +114,59 @@ TEST(ToolkitProgram, ImportNamesFileAndLineAndWritesOnlyWholeLevels) {
   }
 }
 
+TEST(ToolkitProgram, StatsAndGenerateNameEveryFault) {
+  const TempDir dir;
+  const std::string d = dir.path().string();
+  dir.Write("empty", "");
+  dir.Write("file", "");
+  dir.Write("source",
+            "Title: Odd\nMoves: 1\nPushes: 1\nSolution: R\n#####\n#@$.#\n#####\n\n"
+            "Title: Bad\nMoves: 1\nPushes: 1\nSolution: R\n#####\n#@$x#\n#####\n");
+  const struct {
+    const char* name;
+    std::string args;
+    int exit_code;
+    std::string says;
+  } cases[] = {
+      {"folder as a file", "stats " + d, 1, d + ": cannot be read"},
+      {"empty file", "stats " + d + "/empty", 1,
+       d + "/empty: is 0 bytes long; a level file needs at least 235"},
+      {"unknown character", "stats " + d + "/source", 1,
+       d + "/source: level 2 (line 13): line 14, column 4: unknown character 'x'"},
+      {"positions not a count", "stats " + d + "/empty --positions 0", 2,
+       "--positions needs a count from 1 to"},
+      {"oversized count", "generate --seed 1 --count 100000 " + d + "/out", 2,
+       "--count must be from 1 to 1000"},
+      {"size beyond the field", "generate --seed 1 --size 19x5 " + d + "/out", 2,
+       "--size must be from 5x5 to 18x12"},
+      {"no seed", "generate " + d + "/out", 2, "--seed is needed"},
+      {"seed not a number", "generate --seed x " + d + "/out", 2, "--seed needs a number"},
+      {"output folder below a file", "generate --seed 1 " + d + "/file/sub", 1,
+       d + "/file/sub: cannot make the folder"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = RunToolkit(c.args);
+    EXPECT_EQ(o.exit_code, c.exit_code) << c.name << ": " << o.said;
+    EXPECT_NE(o.said.find(c.says), std::string::npos) << c.name << ": " << o.said;
+  }
+}
+
+TEST(ToolkitProgram, GenerateWritesTheSameFilesForTheSameSeed) {
+  const TempDir dir;
+  const std::string d = dir.path().string();
+  for (const char* out : {"/a", "/b"}) {
+    const Outcome o = RunToolkit("generate --seed 5 --count 2 --gems 2 --size 7x6 " + d + out);
+    ASSERT_EQ(o.exit_code, 0) << o.said;
+  }
+  for (const char* name : {"level1", "level2", "candidates.txt"}) {
+    const std::string a = dir.Read(std::string("a/") + name);
+    EXPECT_FALSE(a.empty()) << name;
+    EXPECT_EQ(dir.Read(std::string("b/") + name), a) << name;
+  }
+  // The summary is a level source: stats measures it along its stored solutions.
+  const Outcome o = RunToolkit("stats " + d + "/a/candidates.txt");
+  EXPECT_EQ(o.exit_code, 0) << o.said;
+  EXPECT_NE(o.said.find("| 2 | Seed 5 candidate 2 | 2 |"), std::string::npos) << o.said;
+}
+
 }  // namespace

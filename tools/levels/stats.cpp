@@ -208,12 +208,14 @@ Measured MeasureLevel(const Grid& grid, const std::string& solution, std::option
   return m;
 }
 
+// A push space too large to explore counts as the hardest of its kind: a dead share of 1 and a
+// trap beside every push. A proof the solver gave up on counts as a million states.
 double Difficulty(const LevelStats& s) {
-  double d = s.effort ? std::log10(1.0 + static_cast<double>(*s.effort)) : 6;
-  if (s.trapped_pushes && s.pushes > 0) d += 3.0 * *s.trapped_pushes / s.pushes;
-  if (s.dead_share) d += 2.0 * *s.dead_share;
-  if (s.one_at_a_time == false) d += 1;
-  return d;
+  const double effort = s.effort ? static_cast<double>(*s.effort) : 1e6;
+  const double trapped =
+      s.trapped_pushes ? static_cast<double>(*s.trapped_pushes) / std::max(1, s.pushes) : 1;
+  return std::log10(1 + effort) + 3 * trapped + 2 * s.dead_share.value_or(1) +
+         (s.one_at_a_time.value_or(false) ? 0 : 1);
 }
 
 double RankCorrelation(const std::vector<double>& a, const std::vector<double>& b) {
@@ -278,7 +280,7 @@ std::string StatsTable(const std::vector<StatsRow>& rows, bool csv) {
   out += '\n';
   for (const auto& line : cells) out += markdown(line);
   out += "\nRank correlation (Spearman) of difficulty with level number: " +
-         Fixed(RankCorrelation(difficulties, numbers), 2) + '\n';
+         (rows.size() < 2 ? "-" : Fixed(RankCorrelation(difficulties, numbers), 2)) + '\n';
   return out;
 }
 
