@@ -6,7 +6,6 @@
 #include <fstream>
 #include <numeric>
 #include <string_view>
-#include <unordered_set>
 
 #include "core/level.h"
 #include "tools/levels/check.h"
@@ -127,7 +126,8 @@ std::optional<bool> SolvableOneAtATime(const PushRoom& room, uint64_t max_positi
   };
   const PushPosition start = room.Start();
   std::vector<State> open{{start, std::vector<uint8_t>(start.gems.size(), kUntouched)}};
-  std::unordered_set<std::string> seen{key(open.front())};
+  PositionSet seen(2 * start.gems.size() + 1);
+  seen.Insert(key(open.front()));
   while (!open.empty()) {
     const State s = std::move(open.back());
     open.pop_back();
@@ -155,8 +155,8 @@ std::optional<bool> SolvableOneAtATime(const PushRoom& room, uint64_t max_positi
           status = kDone;  // another gem took over
         next.status.push_back(status);
       }
-      if (!seen.insert(key(next)).second) continue;
-      if (seen.size() > max_positions) return std::nullopt;
+      if (!seen.Insert(key(next)).second) continue;
+      if (seen.Size() > max_positions) return std::nullopt;
       open.push_back(std::move(next));
     }
   }
@@ -194,10 +194,10 @@ Measured MeasureLevel(const Grid& grid, const std::string& solution, std::option
     for (const auto& [gems, figure] : trace.before_push) {
       std::vector<uint8_t> room_gems;
       for (int g : gems) room_gems.push_back(static_cast<uint8_t>(push_room.RoomCell(g)));
-      const auto at = graph.index.find(
+      const uint32_t at = *graph.positions.Find(
           push_room.Position(std::move(room_gems), push_room.RoomCell(figure)).Key());
       int traps = 0;
-      for (uint32_t e = graph.first_edge[at->second]; e < graph.first_edge[at->second + 1]; ++e)
+      for (uint32_t e = graph.first_edge[at]; e < graph.first_edge[at + 1]; ++e)
         traps += !graph.alive[graph.edge_to[e]];
       *s.traps += traps;
       *s.trapped_pushes += traps > 0;
