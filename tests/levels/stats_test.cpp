@@ -57,12 +57,12 @@ TEST(LevelStats, ASolutionThatDoesNotSolveIsAnError) {
     EXPECT_EQ(MeasureLevel(BoardFromRows(kCorner), c.solution, 1, {}).error, c.error) << c.solution;
 }
 
-TEST(LevelStats, PositionsBeyondTheLimitLeaveTheFiguresOut) {
+TEST(LevelStats, BeyondThePositionLimitTheSolverFindsTheTraps) {
   const Measured m = MeasureLevel(BoardFromRows(kCorner), "U", 1, {.max_positions = 2});
   EXPECT_FALSE(m.stats.dead_share);
-  EXPECT_FALSE(m.stats.traps);
-  EXPECT_FALSE(m.stats.trapped_pushes);
   EXPECT_FALSE(m.stats.one_at_a_time);
+  EXPECT_EQ(m.stats.traps, 1);
+  EXPECT_EQ(m.stats.trapped_pushes, 1);
 }
 
 TEST(LevelStats, OneGemAtATime) {

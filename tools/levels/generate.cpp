@@ -93,11 +93,13 @@ std::optional<Candidate> TryOne(const GenerateOptions& o, Dice& dice) {
     if (grid.codes[static_cast<size_t>(i)] == Cell::Floor) floor.push_back(i);
   }
   if (static_cast<int>(floor.size()) < 3 * o.gems + 4) return std::nullopt;
-  // A figure anywhere makes the whole floor its room; the targets are its first cells after a
-  // shuffle.
-  grid.codes[static_cast<size_t>(floor.front())] = Cell::Player;
+  // The targets are the first cells after a shuffle. A figure anywhere makes the whole floor
+  // its room; where it stands at the start comes later.
   for (size_t i = floor.size() - 1; i > 0; --i)
     std::swap(floor[i], floor[static_cast<size_t>(dice.Below(static_cast<int>(i) + 1))]);
+  grid.codes[static_cast<size_t>(floor.back())] = Cell::Player;
+  for (int i = 0; i < o.gems; ++i)
+    grid.codes[static_cast<size_t>(floor[static_cast<size_t>(i)])] = Cell::Target;
   const PushRoom room(grid);
   std::vector<uint8_t> targets;
   for (int i = 0; i < o.gems; ++i)
@@ -109,16 +111,8 @@ std::optional<Candidate> TryOne(const GenerateOptions& o, Dice& dice) {
   for (int c = 0; c < room.Size(); ++c) {
     if (walkable[static_cast<size_t>(c)]) stand.push_back(c);
   }
-  const int figure = stand[static_cast<size_t>(dice.Below(static_cast<int>(stand.size())))];
-  for (int c = 0; c < room.Size(); ++c) {
-    const bool target = std::find(targets.begin(), targets.end(), c) != targets.end();
-    const bool gem = std::binary_search(start.gems.begin(), start.gems.end(), c);
-    uint8_t code = target ? Cell::Target : Cell::Floor;
-    if (gem) code = target ? Cell::GemOnTarget : Cell::Gem;
-    if (c == figure) code = target ? Cell::PlayerOnTarget : Cell::Player;
-    grid.codes[static_cast<size_t>(room.GridCell(c))] = code;
-  }
-  const SolveResult r = SolveOptimally(grid, 1e9, o.max_states);
+  grid = room.Board(start, stand[static_cast<size_t>(dice.Below(static_cast<int>(stand.size())))]);
+  const SolveResult r = AskSolver(grid, true, 1e9, o.max_states);
   if (r.status != SolveStatus::Solved || r.pushes == 0) return std::nullopt;
   return Candidate{grid, r.solution, r.moves, r.pushes, r.expanded};
 }

@@ -17,7 +17,7 @@ PushPosition PushPosition::FromKey(const std::string& key) {
   return {{key.begin(), key.end() - 1}, static_cast<uint8_t>(key.back())};
 }
 
-PushRoom::PushRoom(const Grid& grid) : room_cell_(kCells, -1) {
+PushRoom::PushRoom(const Grid& grid) : grid_(grid), room_cell_(kCells, -1) {
   const auto room = RoomOf(grid);
   for (int i = 0; i < kCells; ++i) {
     if (!room[static_cast<size_t>(i)]) continue;
@@ -76,6 +76,18 @@ PushPosition PushRoom::Position(std::vector<uint8_t> gems, int figure) const {
     }
   }
   return p;
+}
+
+Grid PushRoom::Board(const PushPosition& p, int figure) const {
+  Grid board = grid_;
+  for (int c = 0; c < Size(); ++c) {
+    const bool gem = std::binary_search(p.gems.begin(), p.gems.end(), c);
+    uint8_t code = IsTarget(c) ? Cell::Target : Cell::Floor;
+    if (gem) code = IsTarget(c) ? Cell::GemOnTarget : Cell::Gem;
+    if (c == figure) code = IsTarget(c) ? Cell::PlayerOnTarget : Cell::Player;
+    board.codes[static_cast<size_t>(GridCell(c))] = code;
+  }
+  return board;
 }
 
 bool PushRoom::Solved(const PushPosition& p) const {

@@ -47,10 +47,14 @@ class PushRoom {
   // The pushes backwards: the figure steps away from a gem and draws it along.
   std::vector<PushStep> Pulls(const PushPosition& p) const;
 
+  // The level's grid with the gems of p and the figure on room cell `figure`.
+  Grid Board(const PushPosition& p, int figure) const;
+
   // Room cells the figure can walk to from `figure` around the gems.
   std::bitset<kCells> Walkable(const std::vector<uint8_t>& gems, int figure) const;
 
  private:
+  Grid grid_;
   std::vector<int> grid_cell_;            // room cell -> grid cell
   std::vector<int> room_cell_;            // grid cell -> room cell, -1 outside
   std::vector<std::array<int, 4>> next_;  // room neighbours in Neighbour's order, -1 if none

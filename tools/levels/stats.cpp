@@ -17,7 +17,13 @@ namespace {
 // The positions before each push of a solution and the cells it used, played on the grid alone.
 struct Trace {
   std::vector<bool> used;  // grid cells the figure or a gem stood on at some time
-  std::vector<std::pair<std::vector<int>, int>> before_push;  // gem cells and figure cell
+  struct Push {
+    std::vector<int> gems;  // grid cells before the push
+    int figure = 0;
+    int from = 0;  // the pushed gem's cells
+    int to = 0;
+  };
+  std::vector<Push> pushes_made;
   int moves = 0;
   int pushes = 0;
   bool solved = false;
@@ -52,8 +58,8 @@ Trace TraceSolution(const Grid& grid, const std::string& solution) {
       for (int i = 0; i < kCells; ++i) {
         if (gem[static_cast<size_t>(i)]) gems.push_back(i);
       }
-      t.before_push.emplace_back(std::move(gems), figure);
       const int to = Neighbour(next, static_cast<int>(d % 4));
+      t.pushes_made.push_back({std::move(gems), figure, next, to});
       gem[static_cast<size_t>(next)] = false;
       gem[static_cast<size_t>(to)] = true;
       t.used[static_cast<size_t>(to)] = true;
@@ -108,10 +114,23 @@ std::optional<uint64_t> Effort(const SolveResult& r) {
   return r.expanded;
 }
 
+// Whether no solution exists after a push, from the push graph or, where it did not fit, from the
+// solver; nothing when the solver gave up.
+std::optional<bool> Dead(const PushRoom& room, const PushGraph& graph, const PushStep& step,
+                         const StatsLimits& limits) {
+  if (graph.complete) return !graph.alive[*graph.positions.Find(step.after.Key())];
+  // The figure stands where the gem was.
+  const SolveResult r =
+      AskSolver(room.Board(step.after, step.from), false, limits.solve_seconds, limits.trap_states);
+  if (r.status == SolveStatus::Solved) return false;
+  if (r.status == SolveStatus::Unsolvable) return true;
+  return std::nullopt;
+}
+
 }  // namespace
 
-SolveResult SolveOptimally(const Grid& grid, double seconds, uint64_t max_states) {
-  return Solve(grid, {.seconds = seconds, .max_states = max_states, .optimal = true});
+SolveResult AskSolver(const Grid& grid, bool optimal, double seconds, uint64_t max_states) {
+  return Solve(grid, {.seconds = seconds, .max_states = max_states, .optimal = optimal});
 }
 
 std::optional<bool> SolvableOneAtATime(const PushRoom& room, uint64_t max_positions) {
@@ -187,21 +206,28 @@ Measured MeasureLevel(const Grid& grid, const std::string& solution, std::option
 
   const PushRoom push_room(grid);
   const PushGraph graph = ExplorePushes(push_room, limits.max_positions);
-  if (graph.complete) {
-    s.dead_share = DeadShare(graph);
-    s.traps = 0;
-    s.trapped_pushes = 0;
-    for (const auto& [gems, figure] : trace.before_push) {
-      std::vector<uint8_t> room_gems;
-      for (int g : gems) room_gems.push_back(static_cast<uint8_t>(push_room.RoomCell(g)));
-      const uint32_t at = *graph.positions.Find(
-          push_room.Position(std::move(room_gems), push_room.RoomCell(figure)).Key());
-      int traps = 0;
-      for (uint32_t e = graph.first_edge[at]; e < graph.first_edge[at + 1]; ++e)
-        traps += !graph.alive[graph.edge_to[e]];
-      *s.traps += traps;
-      *s.trapped_pushes += traps > 0;
+  if (graph.complete) s.dead_share = DeadShare(graph);
+  s.traps = 0;
+  s.trapped_pushes = 0;
+  for (const Trace::Push& made : trace.pushes_made) {
+    std::vector<uint8_t> gems;
+    for (int g : made.gems) gems.push_back(static_cast<uint8_t>(push_room.RoomCell(g)));
+    int traps = 0;
+    for (const PushStep& step :
+         push_room.Pushes(push_room.Position(gems, push_room.RoomCell(made.figure)))) {
+      const bool own =
+          step.from == push_room.RoomCell(made.from) && step.to == push_room.RoomCell(made.to);
+      if (own) continue;  // the solution goes on from there
+      const std::optional<bool> dead = Dead(push_room, graph, step, limits);
+      if (!dead) {
+        s.traps = s.trapped_pushes = std::nullopt;
+        break;
+      }
+      traps += *dead;
     }
+    if (!s.traps) break;
+    *s.traps += traps;
+    *s.trapped_pushes += traps > 0;
   }
   s.one_at_a_time = SolvableOneAtATime(push_room, limits.max_positions);
   s.difficulty = Difficulty(s);
@@ -307,7 +333,7 @@ StatsReading StatsOfSource(const std::string& text, const std::filesystem::path&
     for (const auto& problem : problems) reading.errors.push_back(name + ": " + problem);
     if (!problems.empty()) continue;
     const SolveResult proof =
-        SolveOptimally(level.grid, limits.solve_seconds, SolveLimits{}.max_states);
+        AskSolver(level.grid, true, limits.solve_seconds, SolveLimits{}.max_states);
     const Measured m = MeasureLevel(level.grid, level.solution, Effort(proof), limits);
     reading.rows.push_back({number, level.title, m.stats});
   }
@@ -326,7 +352,7 @@ StatsReading StatsOfLevelFile(const std::string& bytes, int number, const std::s
   }
   reading.errors = CheckGridShape(*grid);
   if (!reading.errors.empty()) return reading;
-  const SolveResult r = SolveOptimally(*grid, limits.solve_seconds, SolveLimits{}.max_states);
+  const SolveResult r = AskSolver(*grid, true, limits.solve_seconds, SolveLimits{}.max_states);
   if (r.status != SolveStatus::Solved) {
     reading.errors.push_back(std::string("has no solution to measure: ") + Verdict(r));
     return reading;
