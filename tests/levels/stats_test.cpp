@@ -19,6 +19,18 @@ const std::vector<std::string> kCorner = {
     "####",
 };
 
+// The placed gem stands where the figure must stand to push the other one down to the only free
+// target, and it has no other target it could reach in one run: it has to leave, wait while the
+// other gem moves, and come back.
+const std::vector<std::string> kStepAside = {
+    "######",  //
+    "#    #",  //
+    "# *  #",  //
+    "# $#@#",  //
+    "#  . #",  //
+    "######",
+};
+
 TEST(LevelStats, MeasuresASmallBoardAsWorkedOutByHand) {
   const Measured m = MeasureLevel(BoardFromRows(kCorner), "U", 7, {});
   ASSERT_EQ(m.error, "");
@@ -65,6 +77,19 @@ TEST(LevelStats, BeyondThePositionLimitTheSolverFindsTheTraps) {
   EXPECT_EQ(m.stats.trapped_pushes, 1);
 }
 
+TEST(LevelStats, TheSolverFindsTheSameTrapsAsThePushGraph) {
+  const Grid grid = BoardFromRows(kStepAside);
+  const std::string solution = "ululldRDldRuuurrdL";
+  const Measured whole = MeasureLevel(grid, solution, 1, {});
+  const Measured beyond = MeasureLevel(grid, solution, 1, {.max_positions = 1});
+  ASSERT_TRUE(whole.stats.dead_share);
+  ASSERT_FALSE(beyond.stats.dead_share);
+  ASSERT_TRUE(whole.stats.traps);
+  EXPECT_GT(*whole.stats.traps, 0);
+  EXPECT_EQ(beyond.stats.traps, whole.stats.traps);
+  EXPECT_EQ(beyond.stats.trapped_pushes, whole.stats.trapped_pushes);
+}
+
 TEST(LevelStats, OneGemAtATime) {
   const struct {
     const char* name;
@@ -73,12 +98,7 @@ TEST(LevelStats, OneGemAtATime) {
   } cases[] = {
       {"one gem", kCorner, true},
       {"a gem each way", {"#######", "#.$@$.#", "#######"}, true},
-      // The placed gem stands where the figure must stand to push the other one down to the
-      // only free target, and it has no other target it could reach in one run: it has to
-      // leave, wait while the other gem moves, and come back.
-      {"a placed gem steps aside and returns",
-       {"######", "#    #", "# *  #", "# $#@#", "#  . #", "######"},
-       false},
+      {"a placed gem steps aside and returns", kStepAside, false},
   };
   for (const auto& c : cases) {
     const PushRoom room(BoardFromRows(c.rows));
