@@ -25,8 +25,6 @@ struct Trace {
   };
   std::vector<Push> pushes_made;
   int moves = 0;
-  int pushes = 0;
-  bool solved = false;
   std::string error;
 };
 
@@ -63,7 +61,6 @@ Trace TraceSolution(const Grid& grid, const std::string& solution) {
       gem[static_cast<size_t>(next)] = false;
       gem[static_cast<size_t>(to)] = true;
       t.used[static_cast<size_t>(to)] = true;
-      ++t.pushes;
     } else if (push || !open(next)) {
       t.error = "move " + std::to_string(t.moves + 1) + " '" + letter + "' cannot be made";
       return t;
@@ -72,12 +69,10 @@ Trace TraceSolution(const Grid& grid, const std::string& solution) {
     t.used[static_cast<size_t>(figure)] = true;
     ++t.moves;
   }
-  t.solved = true;
   for (int i = 0; i < kCells; ++i) {
     if (gem[static_cast<size_t>(i)] && !IsTarget(grid.codes[static_cast<size_t>(i)]))
-      t.solved = false;
+      t.error = "the solution leaves a gem off its target";
   }
-  if (!t.solved) t.error = "the solution leaves a gem off its target";
   return t;
 }
 
@@ -192,7 +187,7 @@ Measured MeasureLevel(const Grid& grid, const std::string& solution, std::option
   }
   LevelStats& s = m.stats;
   s.moves = trace.moves;
-  s.pushes = trace.pushes;
+  s.pushes = static_cast<int>(trace.pushes_made.size());
   s.effort = effort;
   const auto room = RoomOf(grid);
   int floor = 0, unused = 0;

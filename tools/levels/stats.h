@@ -13,7 +13,7 @@
 
 struct StatsLimits {
   double solve_seconds = 60;
-  // Of the push graph and of the one-at-a-time search each; about 80 bytes a position.
+  // Of the push graph and of the one-at-a-time search, each.
   uint64_t max_positions = 2'000'000;
   // Beyond the push graph the solver decides whether a push loses the level, with this many
   // states for each.
