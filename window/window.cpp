@@ -22,6 +22,7 @@ Window::Window(Backend& backend, std::filesystem::path program_dir)
 Window::~Window() = default;
 
 void Window::Load() {
+  worker_.Cancel();  // what it would hand back belongs to the game being left
   screen_.reset();
   screen_ = std::make_unique<FScreen>(pictures_, *fonts_);
   repaints_.clear();
@@ -71,6 +72,7 @@ void Window::PumpEvents() {
     replay_out_of_step_ = true;
     replay_.clear();
   }
+  worker_.Deliver(schedule_);
   RunTimers(schedule_);
   ApplyRepaints();
   MaybePresent(now);
@@ -123,6 +125,10 @@ void Window::WaitForTimers() {
   schedule_ = std::max(schedule_, woke - kPumpMicros);
   last_poll_ = backend_.NowMicros() - kPollMicros;
   PumpEvents();
+}
+
+void Window::StartWork(Worker::Job job) {
+  worker_.Start(std::move(job), backend_.InlineWorkMicros(), schedule_);
 }
 
 void Window::ReplayFrom(std::deque<JournalEntry> entries) { replay_ = std::move(entries); }
