@@ -75,7 +75,7 @@ LevelEnd PlayLevel(Game& g) {
       s.KeyState[Key::H] = 0;
       AskHint(g);
     }
-    const bool thinking = AidsStep(g, idle);
+    AidsStep(g, idle);
     if (s.KeyState[Key::Escape] == 1) {
       --s.Level;
       --s.FloorTile;
@@ -97,9 +97,8 @@ LevelEnd PlayLevel(Game& g) {
       }
     }
     // Nothing moved, so only input, a timer or the solver's answer can change what the next
-    // pass does; the answer is looked for at every tick.
-    if (idle && thinking) g.w.WaitForTimers();
-    if (idle && !thinking) g.w.WaitForInput();
+    // pass does.
+    if (idle) g.w.WaitForInput();
   }
 }
 

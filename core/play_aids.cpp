@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/hint_search.h"
 #include "core/playfield.h"
@@ -154,7 +156,7 @@ bool StopThinking(Game& g) {
   return true;
 }
 
-bool AidsStep(Game& g, bool idle) {
+void AidsStep(Game& g, bool idle) {
   LevelState& lv = g.lv;
   if (lv.HintFound) {
     lv.HintThinking = false;
@@ -175,5 +177,4 @@ bool AidsStep(Game& g, bool idle) {
       return [game, dead] { game->lv.ProofFound = dead; };
     });
   }
-  return g.w.working();
 }

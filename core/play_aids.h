@@ -18,6 +18,5 @@ void AskHint(Game& g);
 // A key stops the solver thinking about a hint; tells whether it was.
 bool StopThinking(Game& g);
 
-// Shows what the solver handed back and, when `idle`, starts a wanted proof. Tells whether the
-// solver is at work, so that the loop keeps pumping instead of waiting for input.
-bool AidsStep(Game& g, bool idle);
+// Shows what the solver handed back and, when `idle`, starts a wanted proof.
+void AidsStep(Game& g, bool idle);

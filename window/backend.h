@@ -74,6 +74,9 @@ class Backend {
   // Long work (the solver's) runs on a worker thread; where this gives a time, it runs on the
   // game's thread at once instead and its result is handed over that much later on the clock.
   virtual std::optional<int64_t> InlineWorkMicros() const { return std::nullopt; }
+  // Ends a WaitForEvent under way, or the next one, as an event would; callable from any
+  // thread (the worker's, when its answer is ready).
+  virtual void Wake() {}
 
   // A fatal fault found before the game's own window could show it.
   virtual void ReportFatal(const std::string& message) { (void)message; }

@@ -22,6 +22,7 @@ class ForwardingBackend : public Backend {
   void PresentHelp(const Image* page) override { real_.PresentHelp(page); }
   void ReportFatal(const std::string& message) override { real_.ReportFatal(message); }
   std::optional<int64_t> InlineWorkMicros() const override { return real_.InlineWorkMicros(); }
+  void Wake() override { real_.Wake(); }
 
  protected:
   Backend& real_;

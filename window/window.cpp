@@ -97,8 +97,9 @@ void Window::WaitForInput() {
   // A frame held back until the next refresh ends the wait then; blocking to the next input or
   // second would leave the change unseen that long.
   const int64_t frame_due = last_present_ + backend_.RefreshMicros();
-  if (!replaying())
-    backend_.WaitForEvent(!damage_.Empty() ? std::min(timer1_due_, frame_due) : timer1_due_);
+  int64_t until = !damage_.Empty() ? std::min(timer1_due_, frame_due) : timer1_due_;
+  if (const auto answer = worker_.NextDue()) until = std::min(until, *answer);
+  if (!replaying()) backend_.WaitForEvent(until);
   const int64_t now = backend_.NowMicros();
   schedule_ = ClockFromSystem(JournalEntry::Kind::Wake, now);
   ApplyTimer2TicksUpTo(schedule_);

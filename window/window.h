@@ -72,8 +72,8 @@ class Window {
   int TextWidth(const std::string& text) const;
 
   // Long work away from the game's thread: `job` gets a cancel flag and a copy of all it needs;
-  // what it returns runs on the game's thread in a later PumpEvents. Starting a job, or
-  // loading the window, drops the one under way.
+  // what it returns runs on the game's thread in a later PumpEvents, and its arrival ends a
+  // WaitForInput. Starting a job, or loading the window, drops the one under way.
   void StartWork(Worker::Job job);
   void CancelWork() { worker_.Cancel(); }
   bool working() const { return worker_.busy(); }
@@ -144,5 +144,5 @@ class Window {
   Rect damage_{0, 0, kClientWidth, kClientHeight};
   Image frame_{kClientWidth, kClientHeight};  // reused for every present
   int64_t pump_count_ = 0, present_count_ = 0;
-  Worker worker_;  // last: its thread stops before anything it could hand back to goes
+  Worker worker_{[this] { backend_.Wake(); }};  // last: its thread stops before all else goes
 };

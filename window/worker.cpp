@@ -38,6 +38,12 @@ void Worker::Cancel() {
   if (running_cancel_) *running_cancel_ = true;
 }
 
+std::optional<int64_t> Worker::NextDue() {
+  std::lock_guard lock(mutex_);
+  if (done_.empty()) return std::nullopt;
+  return done_.front().due;
+}
+
 void Worker::Deliver(int64_t now) {
   std::vector<Done> due;
   {
@@ -67,5 +73,8 @@ void Worker::Run() {
     lock.lock();
     running_cancel_.reset();
     done_.push_back({q.id, 0, std::move(delivery)});
+    lock.unlock();
+    if (wake_up_) wake_up_();
+    lock.lock();
   }
 }

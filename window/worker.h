@@ -14,13 +14,15 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 class Worker {
  public:
   using Delivery = std::function<void()>;
   using Job = std::function<Delivery(const std::atomic<bool>& cancel)>;
 
-  Worker() = default;
+  // `wake` is called on the worker's thread when an answer is ready, to end the pump's wait.
+  explicit Worker(std::function<void()> wake) : wake_up_(std::move(wake)) {}
   ~Worker();
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
@@ -32,6 +34,8 @@ class Worker {
   void Cancel();
   // A job was started and its result is neither delivered nor dropped yet.
   bool busy() const { return wanted_ != 0; }
+  // When the first answer in the queue is due, if there is one.
+  std::optional<int64_t> NextDue();
   // Runs the result of the wanted job if it is there and due; on the game's thread.
   void Deliver(int64_t now);
 
@@ -48,6 +52,7 @@ class Worker {
   };
   void Run();
 
+  std::function<void()> wake_up_;
   uint64_t last_id_ = 0, wanted_ = 0;  // the game's thread only
 
   std::mutex mutex_;  // guards what follows
