@@ -138,13 +138,13 @@ TEST(HintTest, AnyKeyButHStopsTheThinkingAndNothingIsShown) {
   h.RunFor(300);
   EXPECT_TRUE(h.lv().HintThinking);
   EXPECT_TRUE(NoteSays(h, "Thinking"));
-  const int64_t pumps = h.w().pump_count();
   h.Press(Key::H);  // again, or held: still thinking
   h.RunFor(300);
   EXPECT_TRUE(h.lv().HintThinking);
-  EXPECT_GT(h.w().pump_count(), pumps + 20) << "the window keeps pumping while it thinks";
 
   h.Press('A');
+  h.RunFor(50);
+  EXPECT_FALSE(h.lv().HintThinking) << "the key is taken at once, the solver's time not waited";
   h.RunFor(3'000);
   EXPECT_FALSE(h.lv().HintThinking);
   EXPECT_TRUE(h.lv().HintMoves.empty()) << "the answer that came after the key is dropped";

@@ -10,6 +10,29 @@ namespace {
 // Bytes 1 to 15 and 232 to 235 of a file carry nothing for the game; we fill them with a
 // readable label so that a level file is recognisable in a hex dump.
 constexpr char kHeader[] = "Korvalith level";
+
+// The cells the player can walk to from where she stands; gems stop her when `gems_block`.
+std::array<bool, kCells> Reachable(const Grid& grid, bool gems_block) {
+  std::array<bool, kCells> reach{};
+  const int start = PlayerCell(grid);
+  if (start < 0) return reach;
+  std::vector<int> todo{start};
+  reach[static_cast<size_t>(start)] = true;
+  while (!todo.empty()) {
+    const int cell = todo.back();
+    todo.pop_back();
+    for (int d = 0; d < 4; ++d) {
+      const int next = Neighbour(cell, d);
+      if (next < 0 || reach[static_cast<size_t>(next)]) continue;
+      const uint8_t code = grid.codes[static_cast<size_t>(next)];
+      if (IsWall(code) || (gems_block && HasGem(code))) continue;
+      reach[static_cast<size_t>(next)] = true;
+      todo.push_back(next);
+    }
+  }
+  return reach;
+}
+
 }  // namespace
 
 std::optional<Grid> GridFromFile(const std::string& bytes) {
@@ -78,23 +101,9 @@ bool PlayMove(Grid& grid, char letter) {
 }
 
 std::vector<Grid> PushesFrom(const Grid& grid) {
-  std::array<bool, kCells> reach{};
   const int player = PlayerCell(grid);
   if (player < 0) return {};
-  std::vector<int> todo{player};
-  reach[static_cast<size_t>(player)] = true;
-  while (!todo.empty()) {
-    const int at = todo.back();
-    todo.pop_back();
-    for (int d = 0; d < 4; ++d) {
-      const int next = Neighbour(at, d);
-      if (next < 0 || reach[static_cast<size_t>(next)]) continue;
-      const uint8_t code = grid.codes[static_cast<size_t>(next)];
-      if (IsWall(code) || HasGem(code)) continue;
-      reach[static_cast<size_t>(next)] = true;
-      todo.push_back(next);
-    }
-  }
+  const std::array<bool, kCells> reach = Reachable(grid, true);
   Grid away = grid;  // the figure taken off the grid, to be put where she pushes from
   uint8_t& start = away.codes[static_cast<size_t>(player)];
   start = static_cast<uint8_t>(IsTarget(start) ? Cell::Target : Cell::Floor);
@@ -111,23 +120,4 @@ std::vector<Grid> PushesFrom(const Grid& grid) {
   return after;
 }
 
-std::array<bool, kCells> RoomOf(const Grid& grid) {
-  std::array<bool, kCells> room{};
-  const int start = PlayerCell(grid);
-  if (start < 0) return room;
-  std::vector<int> todo{start};
-  room[static_cast<size_t>(start)] = true;
-  while (!todo.empty()) {
-    const int cell = todo.back();
-    todo.pop_back();
-    for (int d = 0; d < 4; ++d) {
-      const int next = Neighbour(cell, d);
-      if (next < 0 || room[static_cast<size_t>(next)] ||
-          IsWall(grid.codes[static_cast<size_t>(next)]))
-        continue;
-      room[static_cast<size_t>(next)] = true;
-      todo.push_back(next);
-    }
-  }
-  return room;
-}
+std::array<bool, kCells> RoomOf(const Grid& grid) { return Reachable(grid, false); }
