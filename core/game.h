@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "core/hint.h"
 #include "core/move_rules.h"
 #include "startup/start.h"
 #include "window/window.h"
@@ -23,6 +25,17 @@ struct LevelState {
   std::optional<std::pair<int, int>> ChosenGem;    // the gem a press chose, marked on the field
   std::optional<std::pair<int, int>> RefusedCell;  // where the chosen gem could not go, marked
   std::string ReplayOnStart;  // a kept solution to play when the level has started again
+  // The hint and the deadlock warnings.
+  bool HintThinking = false;                   // the solver looks for a hint
+  std::optional<Hint> HintFound;               // handed back, not yet shown
+  std::string HintMoves;                       // the shown hint's walk and push
+  std::vector<std::pair<int, int>> HintCells;  // the cells it is drawn on
+  std::vector<std::pair<int, int>> DeadGems;   // marked: they can never be placed
+  std::string CheckedObjects;                  // the gems as the marks were last made
+  bool ProofWanted = false;                    // the gems moved since the last proof
+  int16_t ProofAfter = 0;                      // the SecondCount from which it may start
+  std::optional<bool> ProofFound;              // handed back: no solution, or one may be
+  bool NoSolutionShown = false;
 };
 
 struct Game {

@@ -6,6 +6,7 @@
 #include "core/level.h"
 #include "core/mouse_moves.h"
 #include "core/moves.h"
+#include "core/play_aids.h"
 #include "core/playfield.h"
 #include "graphics/level_drawing.h"
 #include "graphics/sprites.h"
@@ -47,6 +48,7 @@ void StartLevel(Game& g) {
   g.lv.WalkFrame = 0;
   g.lv.WalkDistance = 0;
   DrawSprite(g, kPlayerBox, g.lv.PlayerX, g.lv.PlayerY, Sprite::StandingPlayer, 1);
+  ResetAids(g);
 }
 
 int GemsOnTargets(const Start& s) {
@@ -67,6 +69,13 @@ LevelEnd PlayLevel(Game& g) {
     g.w.SetCaption(f.movesanzeige, std::to_string(g.lv.MoveCount));
     const bool undone = UndoStep(g);
     const bool redone = RedoStep(g);
+    const bool idle = !moved && !undone && !redone;
+    if (!idle) AfterMove(g);
+    if (s.KeyState[Key::H] == 1) {
+      s.KeyState[Key::H] = 0;
+      AskHint(g);
+    }
+    AidsStep(g, idle);
     if (s.KeyState[Key::Escape] == 1) {
       --s.Level;
       --s.FloorTile;
@@ -87,8 +96,9 @@ LevelEnd PlayLevel(Game& g) {
         return LevelEnd::Restart;
       }
     }
-    // Nothing moved, so only input or a timer can change what the next pass does.
-    if (!moved && !undone && !redone) g.w.WaitForInput();
+    // Nothing moved, so only input, a timer or the solver's answer can change what the next
+    // pass does.
+    if (idle) g.w.WaitForInput();
   }
 }
 

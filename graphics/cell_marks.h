@@ -1,11 +1,19 @@
 #pragma once
-// Marks the mouse leaves on the field: a frame round the gem chosen to be pushed, and one round
-// a cell the chosen gem cannot be pushed to.
+// Marks the play aids leave on the field: a frame round the gem chosen to be pushed, one round
+// a cell the chosen gem cannot be pushed to, one round a gem that can never be placed, and the
+// hint: its gem framed, the walk to it dotted and an arrow where the gem goes.
 
 #include "core/game.h"
+#include "core/move_rules.h"
 
-enum class CellMark { None, Chosen, Refused };
+enum class CellMark { None, Chosen, Refused, Dead, HintGem };
 
 // Draws the mark round the cell with corner (x, y), or with None draws the cell again as the
 // level shows it; shown at once.
 void DrawCellMark(Game& g, int x, int y, CellMark mark);
+
+// A dot in the middle of a cell of the hint's walk.
+void DrawHintStep(Game& g, int x, int y);
+
+// An arrow in the cell with corner (x, y) pointing in direction d: where the hinted gem goes.
+void DrawHintArrow(Game& g, int x, int y, Direction d);

@@ -1,6 +1,7 @@
 #include "screens/main_window.h"
 
 #include "core/mouse_moves.h"
+#include "core/play_aids.h"
 #include "screens/screens.h"
 
 namespace {
@@ -12,6 +13,7 @@ constexpr int16_t kIdleTimeout = 6;  // seconds without using the speed controls
 void Screen_KeyDown(Game& g, int key) {
   if (key >= 0 && key < Key::kCount) g.s.KeyState[static_cast<size_t>(key)] = 1;
   StopMouseWalk(g);
+  if (key != Key::H) StopThinking(g);  // H again, or held, only goes on waiting
 }
 
 void Screen_KeyUp(Game& g, int key) {
@@ -50,6 +52,7 @@ void ConnectMainWindowHandlers(Game& g) {
   };
   f.Screen.on_press_at = pressed_at;
   for (auto& sprite : f.Sprite) sprite->on_press_at = pressed_at;
+  f.LA_Note.on_press_at = pressed_at;
   f.Timer1.on_tick = [&g] { Timer1_Timer(g); };
   f.Timer2.on_tick = [&g] { Timer2_Timer(g); };
 }

@@ -3,6 +3,7 @@
 // implementation drives a real SDL window, the other a virtual clock and scripted input.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "window/image.h"
@@ -69,6 +70,13 @@ class Backend {
   // (which gives the keyboard back to the main window). The window keeps the size the
   // player gives it; a Resized event for it carries that size in x and y.
   virtual void PresentHelp(const Image* page) = 0;
+
+  // Long work (the solver's) runs on a worker thread; where this gives a time, it runs on the
+  // game's thread at once instead and its result is handed over that much later on the clock.
+  virtual std::optional<int64_t> InlineWorkMicros() const { return std::nullopt; }
+  // Ends a WaitForEvent under way, or the next one, as an event would; callable from any
+  // thread (the worker's, when its answer is ready).
+  virtual void Wake() {}
 
   // A fatal fault found before the game's own window could show it.
   virtual void ReportFatal(const std::string& message) { (void)message; }

@@ -12,6 +12,7 @@ constexpr Rgb kPanel{212, 208, 200};  // the system's face colour
 constexpr Rgb kPanelText{0, 0, 0};
 constexpr Rgb kShadow{128, 128, 128};
 constexpr Rgb kLight{255, 255, 255};
+constexpr int kBoxMargin = 8;  // black on each side of a boxed label's text
 
 void Fill(Image& frame, const Rect& area, const Rect& clip, Rgb colour) {
   const Rect r = area.Intersect(clip);
@@ -81,7 +82,10 @@ void Label::Compose(Image& frame, const Rect& clip) const {
   const Rect b = bounds();
   const Rect area = b.Intersect(clip);
   if (look_ == LabelLook::SystemPanel) Fill(frame, b, clip, kPanel);
-  const int x = b.x + (b.w - font_.TextWidth(caption_)) / 2;
+  const int width = font_.TextWidth(caption_);
+  const int x = b.x + (b.w - width) / 2;
+  if (look_ == LabelLook::Boxed)
+    Fill(frame, {x - kBoxMargin, b.y, width + 2 * kBoxMargin, b.h}, area, {0, 0, 0});
   const int y = b.y + (b.h - font_.LineHeight()) / 2;
   DrawText(frame, area, font_, x, y, caption_, colour_);
 }

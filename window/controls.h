@@ -106,7 +106,8 @@ class PictureBox : public Control {
   Rect drawn_;
 };
 
-enum class LabelLook { Transparent, SystemPanel };
+// Boxed: the text on a black box of its own width, like the number panels of the frame.
+enum class LabelLook { Transparent, SystemPanel, Boxed };
 
 class Label : public Control {
  public:

@@ -66,7 +66,8 @@ FScreen::FScreen(const ScreenPictures& pictures, const Fonts& fonts)
       movesanzeige("movesanzeige", {214, 420, 81, 27}, fonts.numbers, kNumberGreen,
                    LabelLook::Transparent, "0"),
       BMoves("BMoves", {436, 420, 81, 27}, fonts.numbers, kNumberGreen, LabelLook::Transparent,
-             "0") {
+             "0"),
+      LA_Note("LA_Note", {32, 36, 576, 26}, fonts.numbers, kNumberGreen, LabelLook::Boxed, "") {
   Screen.SetPicture(pictures.frame);
   const int button_y[] = {520, 544, 568, 616};
   const int menu_y[] = {272, 296, 320, 368};
@@ -89,7 +90,7 @@ FScreen::FScreen(const ScreenPictures& pictures, const Fonts& fonts)
   Picture3.SetPicture(pictures.help);
 
   std::vector<Control*> hidden = {&LA_Password, &TB_Password, &CB_Password, &Strich, &LA_Wrong,
-                                  &LA_Speed,    &Label1,      &SL_Speed,    &Label2};
+                                  &LA_Speed,    &Label1,      &SL_Speed,    &Label2, &LA_Note};
   for (int i = 0; i < 6; ++i) {
     hidden.push_back(Option1[static_cast<size_t>(i)].get());
     Option1[static_cast<size_t>(i)]->on_click = [this, i] { Options.Select(i); };
@@ -100,6 +101,7 @@ FScreen::FScreen(const ScreenPictures& pictures, const Fonts& fonts)
   }
   for (Control* c : hidden) c->visible_ = false;
 
+  stacking.push_back(&LA_Note);
   for (auto& o : Option1) stacking.push_back(o.get());
   for (auto& b : Buttons_t) stacking.push_back(b.get());
   for (auto& b : Buttons_f) stacking.push_back(b.get());

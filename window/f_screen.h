@@ -55,6 +55,7 @@ struct FScreen {
   Slider SL_Speed;
   Label Label2;
   Label levelanzeige, movesanzeige, BMoves;
+  Label LA_Note;  // the play aids' word on the field: thinking, the hint's worth, no solution
   // The whole window's: a key released wherever the keyboard was, and the keyboard gone to
   // another window.
   std::function<void(int key)> on_key_released;

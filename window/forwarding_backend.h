@@ -21,6 +21,8 @@ class ForwardingBackend : public Backend {
   void Minimize() override { real_.Minimize(); }
   void PresentHelp(const Image* page) override { real_.PresentHelp(page); }
   void ReportFatal(const std::string& message) override { real_.ReportFatal(message); }
+  std::optional<int64_t> InlineWorkMicros() const override { return real_.InlineWorkMicros(); }
+  void Wake() override { real_.Wake(); }
 
  protected:
   Backend& real_;

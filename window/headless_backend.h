@@ -30,6 +30,7 @@ class HeadlessBackend : public Backend {
   void Minimize() override;
   void PresentHelp(const Image* page) override { help_shown = page != nullptr; }
   void ReportFatal(const std::string& message) override { fatal_report = message; }
+  std::optional<int64_t> InlineWorkMicros() const override { return work_micros; }
 
   int screen_width = 1920;
   int frame_scale = 1;
@@ -37,6 +38,7 @@ class HeadlessBackend : public Backend {
   bool help_shown = false;
   int minimize_count = 0;
   std::string fatal_report;
+  int64_t work_micros = 0;  // how long long work seems to take: its result comes that much later
 
  private:
   void Advance(int64_t micros);

@@ -179,6 +179,12 @@ void SdlBackend::SleepUntil(int64_t micros) {
   }
 }
 
+void SdlBackend::Wake() {
+  SDL_Event e{};
+  e.type = SDL_USEREVENT;  // Translate passes it over: it only ends the wait
+  SDL_PushEvent(&e);       // one of the few SDL calls safe from any thread
+}
+
 bool SdlBackend::PollEvent(PlatformEvent& event) {
   SDL_Event e;
   while (pending_.empty() && SDL_PollEvent(&e)) Translate(e);

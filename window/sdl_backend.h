@@ -53,6 +53,7 @@ class SdlBackend : public Backend {
   void Minimize() override;
   void PresentHelp(const Image* page) override;
   void ReportFatal(const std::string& message) override;
+  void Wake() override;
 
   int scale() const { return window_scale_; }
   // Whether SDL has taken in that this window has the keyboard focus; until then it sends

@@ -22,6 +22,7 @@ Window::Window(Backend& backend, std::filesystem::path program_dir)
 Window::~Window() = default;
 
 void Window::Load() {
+  worker_.Cancel();  // what it would hand back belongs to the game being left
   screen_.reset();
   screen_ = std::make_unique<FScreen>(pictures_, *fonts_);
   repaints_.clear();
@@ -71,6 +72,7 @@ void Window::PumpEvents() {
     replay_out_of_step_ = true;
     replay_.clear();
   }
+  worker_.Deliver(schedule_);
   RunTimers(schedule_);
   ApplyRepaints();
   MaybePresent(now);
@@ -95,8 +97,9 @@ void Window::WaitForInput() {
   // A frame held back until the next refresh ends the wait then; blocking to the next input or
   // second would leave the change unseen that long.
   const int64_t frame_due = last_present_ + backend_.RefreshMicros();
-  if (!replaying())
-    backend_.WaitForEvent(!damage_.Empty() ? std::min(timer1_due_, frame_due) : timer1_due_);
+  int64_t until = !damage_.Empty() ? std::min(timer1_due_, frame_due) : timer1_due_;
+  if (const auto answer = worker_.NextDue()) until = std::min(until, *answer);
+  if (!replaying()) backend_.WaitForEvent(until);
   const int64_t now = backend_.NowMicros();
   schedule_ = ClockFromSystem(JournalEntry::Kind::Wake, now);
   ApplyTimer2TicksUpTo(schedule_);
@@ -123,6 +126,10 @@ void Window::WaitForTimers() {
   schedule_ = std::max(schedule_, woke - kPumpMicros);
   last_poll_ = backend_.NowMicros() - kPollMicros;
   PumpEvents();
+}
+
+void Window::StartWork(Worker::Job job) {
+  worker_.Start(std::move(job), backend_.InlineWorkMicros(), schedule_);
 }
 
 void Window::ReplayFrom(std::deque<JournalEntry> entries) { replay_ = std::move(entries); }

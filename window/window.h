@@ -17,6 +17,7 @@
 #include "window/journal.h"
 #include "window/keys.h"
 #include "window/message_box.h"
+#include "window/worker.h"
 
 // Thrown to leave the running game when the window is unloaded and shown again; the
 // activation loop catches it and starts the game afresh, so the stack never grows.
@@ -69,6 +70,13 @@ class Window {
   void SetPen(int x, int y);
   void Print(const std::string& text);  // at the pen, then the pen goes to the next line
   int TextWidth(const std::string& text) const;
+
+  // Long work away from the game's thread: `job` gets a cancel flag and a copy of all it needs;
+  // what it returns runs on the game's thread in a later PumpEvents, and its arrival ends a
+  // WaitForInput. Starting a job, or loading the window, drops the one under way.
+  void StartWork(Worker::Job job);
+  void CancelWork() { worker_.Cancel(); }
+  bool working() const { return worker_.busy(); }
 
   // Platform operations.
   MessageAnswer MessageBox(const std::string& text, const std::string& title, MessageIcon icon,
@@ -136,4 +144,5 @@ class Window {
   Rect damage_{0, 0, kClientWidth, kClientHeight};
   Image frame_{kClientWidth, kClientHeight};  // reused for every present
   int64_t pump_count_ = 0, present_count_ = 0;
+  Worker worker_{[this] { backend_.Wake(); }};  // last: its thread stops before all else goes
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/playfield.h"
 
@@ -35,6 +36,14 @@ int PlayerCell(const Grid& grid);
 
 // Cells the player can walk to from the start, gems counted as passable.
 std::array<bool, kCells> RoomOf(const Grid& grid);
+
+// Plays one move of a solution, a walk (udlr) or a push (UDLR), on the grid; false, and the
+// grid unchanged, when the rules do not allow it.
+bool PlayMove(Grid& grid, char letter);
+
+// Every push the figure can make after walking from where she stands, each as the position it
+// leaves.
+std::vector<Grid> PushesFrom(const Grid& grid);
 
 // The four neighbours of a cell in the order up, down, left, right; -1 off the grid.
 int Neighbour(int cell, int direction);

@@ -1,0 +1,17 @@
+#pragma once
+// What the solver answers when asked for a hint.
+
+#include <string>
+
+struct Hint {
+  enum class Kind {
+    Proven,      // the next push of a solution with the fewest moves
+    Unproven,    // of some solution; the budget ran out before the best was proven
+    Unsolvable,  // proven: no solution from here
+    NotFound,    // the budget ran out before any solution was found
+    Cancelled,
+  };
+  Kind kind = Kind::NotFound;
+  std::string moves;  // the walk to the next push and the push, in udlrUDLR
+  int total = 0;      // moves of the whole solution it begins
+};

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "core/hint_search.h"
+#include "core/playfield.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/level_text.h"
+#include "tools/levels/solver.h"
+
+namespace {
+
+constexpr Rgb kHintColour{40, 220, 255};
+constexpr Rgb kDeadColour{200, 0, 0};
+
+int KeyOf(char letter) {
+  switch (letter) {
+    case 'u':
+    case 'U': return Key::Up;
+    case 'd':
+    case 'D': return Key::Down;
+    case 'l':
+    case 'L': return Key::Left;
+    default: return Key::Right;
+  }
+}
+
+Grid Position(Harness& h) { return PositionGrid(h.s(), h.lv().PlayerX, h.lv().PlayerY); }
+
+int Optimum(const Grid& grid) {
+  const SolveResult r = Solve(grid);
+  EXPECT_EQ(r.status, SolveStatus::Solved);
+  return r.moves;
+}
+
+const Label& Note(Harness& h) { return h.w().screen().LA_Note; }
+bool NoteSays(Harness& h, const std::string& words) {
+  return Note(h).visible() && Note(h).caption().find(words) != std::string::npos;
+}
+
+// Presses H and runs until the answer is on the field.
+void AskForHint(Harness& h) {
+  h.Press(Key::H);
+  h.RunUntil([&] { return !h.lv().HintThinking && !h.lv().HintFound; }, 5'000);
+  h.RunFor(30);
+}
+
+// The corner of the cell in column c, row r of a board.
+int CellX(int c) { return kGridLeft + c * kCellSize; }
+int CellY(int r) { return kGridTop + r * kCellSize; }
+
+TEST(HintTest, FollowingTheHintsSolvesInTheFewestMovesAndEachIsTheStartOfABestSolution) {
+  const struct {
+    const char* name;
+    std::initializer_list<std::string> rows;
+  } cases[] = {
+      {"walk round the gem", {"#######", "#     #", "#.@$  #", "#     #", "#######"}},
+      {"round the pillars", {"########", "#      #", "# #$#  #", "#  @  .#", "########"}},
+      {"two gems, two targets", {"#######", "#.   .#", "# $ $ #", "#  @  #", "#######"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h(BoardAsLevel1(c.rows));
+    StartOn(h);
+    const int optimum = Optimum(Position(h));
+    for (int hints = 0; h.lv().GemsPlaced < h.lv().GemCount && hints < 10; ++hints) {
+      const Grid before = Position(h);
+      AskForHint(h);
+      const std::string hint = h.lv().HintMoves;
+      ASSERT_FALSE(hint.empty()) << h.error();
+      EXPECT_TRUE(NoteSays(h, "proven"));
+      // The gem to push is framed in the hint's colour.
+      int x = h.lv().PlayerX, y = h.lv().PlayerY;
+      for (char letter : hint) {
+        const DirectionInfo& i = Info(*DirectionOfLetter(letter));
+        x += i.dx;
+        y += i.dy;
+      }
+      EXPECT_EQ(h.Shown().At(x + 16, y), kHintColour);
+      Grid after = before;
+      for (char letter : hint) ASSERT_TRUE(PlayMove(after, letter));
+      const bool last = Solve(after).moves == 0;
+      EXPECT_EQ((last ? 0 : Optimum(after)) + static_cast<int>(hint.size()), Optimum(before));
+      for (char letter : hint) Move(h, KeyOf(letter));
+      if (h.lv().GemsPlaced < h.lv().GemCount) {
+        EXPECT_TRUE(h.lv().HintCells.empty()) << "the hint goes with the next move";
+        EXPECT_FALSE(Note(h).visible());
+      }
+    }
+    EXPECT_EQ(h.lv().GemsPlaced, h.lv().GemCount);
+    EXPECT_EQ(h.lv().MoveCount, optimum);
+  }
+}
+
+TEST(HintTest, APositionWithoutSolutionIsSaidSoAndNothingIsDrawn) {
+  const struct {
+    const char* name;
+    std::initializer_list<std::string> rows;
+  } cases[] = {
+      {"gem in a corner", {"######", "#$   #", "#  @.#", "######"}},
+      {"figure walled off from the gem", {"#######", "#@#$ .#", "#######"}},
+      // Nothing the cheap checks see: the gem needs a push to the right, from a side she
+      // cannot reach.
+      {"figure on the wrong side", {"#########", "#  $@  .#", "#########"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h(BoardAsLevel1(c.rows));
+    StartOn(h);
+    AskForHint(h);
+    EXPECT_TRUE(NoteSays(h, "No solution from here")) << Note(h).caption();
+    EXPECT_TRUE(h.lv().HintCells.empty());
+  }
+}
+
+// When the search for the best gives up, the hint is the first push of some solution, marked
+// unproven; the tiny budget stands in for a position too big to prove in time.
+TEST(HintTest, OverBudgetTheHintStartsSomeSolutionAndSaysItIsUnproven) {
+  const Grid board = *GridFromFile(
+      LevelFromRows({"#########", "#.   $  #", "#  $ $  #", "#.  @  .#", "#########"}));
+  const std::atomic<bool> never{false};
+  const Hint proven = FindHint(board, never);
+  EXPECT_EQ(proven.kind, Hint::Kind::Proven);
+  const Hint hint =
+      FindHint(board, never, {.best_seconds = 10, .best_states = 20, .any_seconds = 10});
+  ASSERT_EQ(hint.kind, Hint::Kind::Unproven);
+  EXPECT_GE(hint.total, proven.total);
+  Grid after = board;
+  for (char letter : hint.moves) ASSERT_TRUE(PlayMove(after, letter)) << hint.moves;
+  EXPECT_EQ(Solve(after).status, SolveStatus::Solved) << "the push leads on to a solution";
+}
+
+TEST(HintTest, AnyKeyButHStopsTheThinkingAndNothingIsShown) {
+  Harness h(BoardAsLevel1({"#######", "#     #", "#.@$  #", "#     #", "#######"}));
+  StartOn(h);
+  h.backend().work_micros = 2'000'000;  // the solver seems to take two seconds
+  h.Press(Key::H);
+  h.RunFor(300);
+  EXPECT_TRUE(h.lv().HintThinking);
+  EXPECT_TRUE(NoteSays(h, "Thinking"));
+  h.Press(Key::H);  // again, or held: still thinking
+  h.RunFor(300);
+  EXPECT_TRUE(h.lv().HintThinking);
+
+  h.Press('A');
+  h.RunFor(50);
+  EXPECT_FALSE(h.lv().HintThinking) << "the key is taken at once, the solver's time not waited";
+  h.RunFor(3'000);
+  EXPECT_FALSE(h.lv().HintThinking);
+  EXPECT_TRUE(h.lv().HintMoves.empty()) << "the answer that came after the key is dropped";
+  EXPECT_FALSE(Note(h).visible());
+  EXPECT_EQ(h.lv().MoveCount, 0);
+
+  h.Press(Key::H);  // asked again, left alone: it comes
+  h.RunFor(3'000);
+  EXPECT_FALSE(h.lv().HintMoves.empty());
+}
+
+// The gem at column 3, row 2 of this board; the top row has the target.
+const std::initializer_list<std::string> kRoom = {"########", "#    . #", "#  $   #", "#  @   #",
+                                                  "########"};
+
+TEST(DeadlockWarningTest, AGemPushedWhereItCanNeverBePlacedIsMarkedAndTheLossSaidUntilUndo) {
+  Harness h(BoardAsLevel1(kRoom));
+  StartOn(h);
+  for (int key : {Key::Right, Key::Up, Key::Left}) Move(h, key);
+  EXPECT_TRUE(h.lv().DeadGems.empty()) << "one cell from the wall it can still go up and along";
+  Move(h, Key::Left);  // against the left wall, whose column has no target
+  EXPECT_EQ(h.Shown().At(CellX(1) + 1, CellY(2) + 16), kDeadColour) << "marked at once";
+  EXPECT_EQ(h.lv().DeadGems.size(), 1u);
+  EXPECT_EQ(Solve(Position(h)).status, SolveStatus::Unsolvable);
+
+  h.RunFor(2'500);  // idle: the solver proves it
+  EXPECT_TRUE(NoteSays(h, "No solution from here"));
+  Move(h, Key::Down);  // a walk leaves it lost
+  EXPECT_TRUE(NoteSays(h, "No solution from here"));
+
+  for (int undo = 0; undo < 2; ++undo) {
+    h.Press(Key::Return);
+    h.RunFor(200);
+  }
+  EXPECT_TRUE(h.lv().DeadGems.empty());
+  EXPECT_NE(h.Shown().At(CellX(1) + 1, CellY(2) + 16), kDeadColour) << "the mark went with undo";
+  EXPECT_FALSE(Note(h).visible());
+}
+
+TEST(DeadlockWarningTest, AGemAgainstAWallOnARowWithATargetIsNotWarnedOf) {
+  Harness h(BoardAsLevel1(kRoom));
+  StartOn(h);
+  Move(h, Key::Up);  // against the top wall, the target two cells along
+  h.RunFor(2'500);   // time enough for the proof
+  EXPECT_TRUE(h.lv().DeadGems.empty());
+  EXPECT_NE(h.Shown().At(CellX(3) + 1, CellY(1) + 16), kDeadColour);
+  EXPECT_FALSE(Note(h).visible());
+  EXPECT_FALSE(h.w().working()) << "the proof ran and found nothing to say";
+}
+
+TEST(DeadlockWarningTest, TheSolverAloneProvesALossTheCheapChecksCannotSee) {
+  // She gets behind the gem through the gap above it; pushed left, the gem stands under the
+  // gap's end and she can never get behind it again.
+  Harness h(BoardAsLevel1({"##########", "###   ####", "#   $@  .#", "##########"}));
+  StartOn(h);
+  EXPECT_EQ(Solve(Position(h)).status, SolveStatus::Solved);
+  Move(h, Key::Left);
+  EXPECT_TRUE(h.lv().DeadGems.empty());
+  EXPECT_EQ(Solve(Position(h)).status, SolveStatus::Unsolvable);
+  h.RunFor(2'500);
+  EXPECT_TRUE(NoteSays(h, "No solution from here"));
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "tools/levels/deadlock.h"
+
+namespace {
+
+constexpr int kOpposite[4] = {1, 0, 3, 2};
+
+class Freeze {
+ public:
+  Freeze(const Grid& grid, const std::array<bool, kCells>& dead) : grid_(grid), dead_(dead) {
+    for (int i = 0; i < kCells; ++i) gem_[static_cast<size_t>(i)] = HasGem(Code(i));
+  }
+
+  // Whether the gem at `cell` can never move without landing on a dead cell. A gem being
+  // asked about counts as a wall to the gems it leans on, so that two gems holding each other
+  // are found out; that is sound because neither can move first.
+  bool Frozen(int cell) {
+    const size_t at = static_cast<size_t>(cell);
+    asking_[at] = true;
+    bool frozen = true;
+    for (int axis = 0; axis < 2 && frozen; ++axis) frozen = StuckAlong(cell, 2 * axis);
+    asking_[at] = false;
+    return frozen;
+  }
+
+ private:
+  uint8_t Code(int cell) const { return grid_.codes[static_cast<size_t>(cell)]; }
+
+  bool Wall(int cell) const {
+    return cell < 0 || IsWall(Code(cell)) || asking_[static_cast<size_t>(cell)];
+  }
+
+  bool StuckAlong(int cell, int direction) {
+    const int a = Neighbour(cell, direction), b = Neighbour(cell, kOpposite[direction]);
+    if (Wall(a) || Wall(b)) return true;
+    if (dead_[static_cast<size_t>(a)] && dead_[static_cast<size_t>(b)]) return true;
+    for (int side : {a, b})
+      if (gem_[static_cast<size_t>(side)] && Frozen(side)) return true;
+    return false;
+  }
+
+  const Grid& grid_;
+  const std::array<bool, kCells>& dead_;
+  std::array<bool, kCells> gem_{};
+  std::array<bool, kCells> asking_{};
+};
+
+}  // namespace
+
+std::array<bool, kCells> DeadCells(const Grid& grid) {
+  // Pulling a gem back from every target finds each cell it could have been pushed from.
+  std::array<bool, kCells> alive{};
+  std::vector<int> todo;
+  for (int i = 0; i < kCells; ++i) {
+    if (!IsTarget(grid.codes[static_cast<size_t>(i)])) continue;
+    alive[static_cast<size_t>(i)] = true;
+    todo.push_back(i);
+  }
+  const auto open = [&](int cell) {
+    return cell >= 0 && !IsWall(grid.codes[static_cast<size_t>(cell)]);
+  };
+  while (!todo.empty()) {
+    const int at = todo.back();
+    todo.pop_back();
+    for (int d = 0; d < 4; ++d) {
+      const int from = Neighbour(at, d), pusher = from < 0 ? -1 : Neighbour(from, d);
+      if (!open(from) || !open(pusher) || alive[static_cast<size_t>(from)]) continue;
+      alive[static_cast<size_t>(from)] = true;
+      todo.push_back(from);
+    }
+  }
+  std::array<bool, kCells> dead{};
+  for (int i = 0; i < kCells; ++i)
+    dead[static_cast<size_t>(i)] =
+        !IsWall(grid.codes[static_cast<size_t>(i)]) && !alive[static_cast<size_t>(i)];
+  return dead;
+}
+
+std::vector<int> DeadGems(const Grid& grid) {
+  const std::array<bool, kCells> dead = DeadCells(grid);
+  Freeze freeze(grid, dead);
+  std::vector<int> gems;
+  for (int i = 0; i < kCells; ++i) {
+    const uint8_t code = grid.codes[static_cast<size_t>(i)];
+    if (code != Cell::Gem) continue;  // a gem on a target may stay there
+    if (dead[static_cast<size_t>(i)] || freeze.Frozen(i)) gems.push_back(i);
+  }
+  return gems;
+}
