@@ -677,26 +677,34 @@ class Search {
   // the region only picks a set likely to be stuck and ends the small search early, when she
   // gets in (that proves nothing, and prunes nothing).
   bool CorralLost(const uint8_t* gems, int player, int pushed_to) {
-    Reach(static_cast<uint8_t>(player));
-    const uint32_t reached = stamp_;
+    ++corral_stamp_;  // nothing marked by an earlier call counts
     for (int side : room_.next[static_cast<size_t>(pushed_to)]) {
-      if (side < 0 || occupied_[static_cast<size_t>(side)] ||
-          seen_[static_cast<size_t>(side)] == reached ||
-          corral_[static_cast<size_t>(side)] == reached)
+      if (side < 0 || side == player || occupied_[static_cast<size_t>(side)] ||
+          corral_[static_cast<size_t>(side)] == corral_stamp_)
         continue;
-      // The region: cells neither reached nor holding a gem.
+      // The region: free cells that meet this side. Mostly she is close by (she stands beside
+      // the gem too), and the search ends as soon as it finds her: no region.
+      ++corral_stamp_;
+      const uint32_t mark = corral_stamp_;
       std::vector<int>& region = corral_queue_;
       region.assign(1, side);
-      corral_[static_cast<size_t>(side)] = reached;
-      for (size_t head = 0; head < region.size(); ++head) {
+      corral_[static_cast<size_t>(side)] = mark;
+      bool meets_her = false;
+      for (size_t head = 0; head < region.size() && !meets_her; ++head) {
         for (int next : room_.next[static_cast<size_t>(region[head])]) {
           if (next < 0 || occupied_[static_cast<size_t>(next)] ||
-              corral_[static_cast<size_t>(next)] == reached)
+              corral_[static_cast<size_t>(next)] == mark)
             continue;
-          corral_[static_cast<size_t>(next)] = reached;
+          if (next == player) {
+            meets_her = true;
+            break;
+          }
+          corral_[static_cast<size_t>(next)] = mark;
           region.push_back(next);
         }
       }
+      if (meets_her) continue;
+      const uint32_t reached = mark;
       std::vector<uint8_t> fence;
       bool some_off_target = false;
       for (int i = 0; i < k_; ++i) {
@@ -935,6 +943,7 @@ class Search {
   std::vector<int> corral_queue_;
   std::vector<bool> escape_cells_;
   uint32_t stamp_ = 0;
+  uint32_t corral_stamp_ = 0;
   bool escaped_ = false;
   uint8_t start_player_ = 0;
   std::chrono::steady_clock::time_point began_;
