@@ -26,6 +26,10 @@ constexpr double kMegabyte = 1024.0 * 1024.0;
 constexpr int kCorralMaxGems = 6;
 constexpr uint64_t kCorralMaxExpanded = 600;
 
+// No tunnel or goal-room macros (yet): a macro replaces single pushes by a run of them, and
+// none was proven here to keep both the fewest moves and the fewest pushes; the any-solution
+// search also proves levels unsolvable, so it may not drop pushes it cannot show are needless.
+
 // The room boiled down to the cells the player can ever stand on, numbered 0..n-1.
 struct Room {
   int n = 0;

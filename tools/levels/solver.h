@@ -54,8 +54,11 @@ const char* ModeName(SolveMode mode);
 // "gave up (time or memory)" or, for a search stopped by its cancel flag, "cancelled".
 const char* Verdict(const SolveResult& result);
 
-// What the search counts on at the start: no solution has fewer moves or pushes. kFar-sized
-// (1 << 20) when it already sees that none exists.
+// What the search counts on at the start: no solution has fewer moves or pushes. Pushes: the
+// cheapest matching of gems to targets by pushes that a figure can make from the sides of each
+// gem she can reach. Moves: the larger of every push plus the walk to the first one, and the
+// moves one gem alone costs (the walk to it, its pushes and the ways round it between them).
+// kFar-sized (1 << 20) when it already sees that none exists.
 struct Bound {
   int moves = 0;
   int pushes = 0;
