@@ -11,12 +11,12 @@ constexpr double kProofSeconds = 0.5;
 constexpr uint64_t kStates = 2'000'000;  // about 120 MB of the search's tables at most
 constexpr double kMegabytes = 192;
 
-SolveLimits Limits(double seconds, bool optimal, const std::atomic<bool>& cancel) {
+SolveLimits Limits(double seconds, SolveMode mode, const std::atomic<bool>& cancel) {
   SolveLimits limits;
   limits.seconds = seconds;
   limits.max_states = kStates;
   limits.max_megabytes = kMegabytes;
-  limits.optimal = optimal;
+  limits.mode = mode;
   limits.cancel = &cancel;
   return limits;
 }
@@ -45,11 +45,11 @@ Grid PositionGrid(const Start& s, int px, int py) {
 }
 
 Hint FindHint(const Grid& position, const std::atomic<bool>& cancel, const HintBudget& budget) {
-  SolveLimits best = Limits(budget.best_seconds, true, cancel);
+  SolveLimits best = Limits(budget.best_seconds, SolveMode::MoveOptimal, cancel);
   best.max_states = budget.best_states;
   SolveResult r = Solve(position, best);
   const bool gave_up = r.status == SolveStatus::OutOfTime || r.status == SolveStatus::OutOfMemory;
-  if (gave_up) r = Solve(position, Limits(budget.any_seconds, false, cancel));
+  if (gave_up) r = Solve(position, Limits(budget.any_seconds, SolveMode::AnySolution, cancel));
   switch (r.status) {
     case SolveStatus::Solved:
       return {r.optimal ? Hint::Kind::Proven : Hint::Kind::Unproven, FirstPush(r.solution),
@@ -63,5 +63,5 @@ Hint FindHint(const Grid& position, const std::atomic<bool>& cancel, const HintB
 }
 
 bool ProvenUnsolvable(const Grid& position, const std::atomic<bool>& cancel) {
-  return Solve(position, Limits(kProofSeconds, false, cancel)).status == SolveStatus::Unsolvable;
+  return Solve(position, Limits(kProofSeconds, SolveMode::AnySolution, cancel)).status == SolveStatus::Unsolvable;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/temp_dir.h"
+#include "tools/levels/grid.h"
 #include "tools/levels/plain_text.h"
 
 namespace {
@@ -68,11 +69,39 @@ TEST(ToolkitProgram, BadInputAndOutputAreMessagesNotAborts) {
       {"seed not a number", "generate --seed x " + d + "/out", 2, "--seed needs a number"},
       {"generator's output folder below a file", "generate --seed 1 " + d + "/file/sub", 1,
        d + "/file/sub: cannot make the folder"},
+      {"unknown solver mode", "solve " + d + "/file --mode fast", 2, "move, push or any"},
+      {"mode without a value", "solve " + d + "/file --mode", 2, "move, push or any"},
+      {"memory not a number", "solve " + d + "/file --memory lots", 2, "positive number"},
   };
   for (const auto& c : cases) {
     const Outcome o = RunToolkit(c.args);
     EXPECT_EQ(o.exit_code, c.exit_code) << c.name << ": " << o.said;
     EXPECT_NE(o.said.find(c.says), std::string::npos) << c.name << ": " << o.said;
+  }
+}
+
+// The solve command says which mode it searched in and what it proved.
+TEST(ToolkitProgram, SolveSaysTheModeAndTheVerdict) {
+  const TempDir dir;
+  const std::string d = dir.path().string();
+  // Fewest moves: 9 with 4 pushes; fewest pushes: 2 with 11 moves.
+  const Placement placed =
+      PlaceInGrid({"#######", "# # # #", "# .   ##", "#@ $   #", "# #   ##", "##    #", " ######"});
+  ASSERT_EQ(placed.error, "");
+  dir.Write("level", FileFromGrid(placed.grid));
+  const struct {
+    const char* mode;
+    const char* says;
+  } cases[] = {
+      {"", "move-optimal, optimal (proven), 9 moves, 4 pushes"},
+      {" --mode move", "move-optimal, optimal (proven), 9 moves, 4 pushes"},
+      {" --mode push --memory 64", "push-optimal, optimal (proven), 11 moves, 2 pushes"},
+      {" --mode any --budget 5", "any solution, solved (not proven optimal)"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = RunToolkit("solve " + d + "/level" + c.mode);
+    EXPECT_EQ(o.exit_code, 0) << c.mode << ": " << o.said;
+    EXPECT_NE(o.said.find(c.says), std::string::npos) << c.mode << ": " << o.said;
   }
 }
 

@@ -112,7 +112,7 @@ std::optional<Candidate> TryOne(const GenerateOptions& o, Dice& dice) {
     if (walkable[static_cast<size_t>(c)]) stand.push_back(c);
   }
   grid = room.Board(start, stand[static_cast<size_t>(dice.Below(static_cast<int>(stand.size())))]);
-  const SolveResult r = AskSolver(grid, true, 1e9, o.max_states);
+  const SolveResult r = AskSolver(grid, SolveMode::MoveOptimal, 1e9, o.max_states);
   if (r.status != SolveStatus::Solved || r.pushes == 0) return std::nullopt;
   return Candidate{grid, r.solution, r.moves, r.pushes, r.expanded};
 }

@@ -36,7 +36,7 @@ struct LevelStats {
 
 // The one place where stats and the generator call the solver: for a move-optimal solution
 // (and the effort of its proof), or any solution.
-SolveResult AskSolver(const Grid& grid, bool optimal, double seconds, uint64_t max_states);
+SolveResult AskSolver(const Grid& grid, SolveMode mode, double seconds, uint64_t max_states);
 
 struct Measured {
   LevelStats stats;
