@@ -104,10 +104,11 @@ void Window::WaitForInput() {
   PumpEvents();
 }
 
-void Window::WaitForTimers() {
+void Window::WaitForTimers(int timer2_ticks) {
   ApplyRepaints();
   MaybePresent(backend_.NowMicros());
-  const int64_t due = std::min(timer1_due_, timer2_due_);
+  const int64_t due =
+      std::min(timer1_due_, timer2_due_ + (timer2_ticks - 1) * screen_->Timer2.interval_micros);
   if (!replaying()) backend_.WaitForEvent(due);
   const int64_t now = backend_.NowMicros();
   // Woken by the timer, the clock stands at its due time: only input makes the wake a time of
@@ -120,6 +121,7 @@ void Window::WaitForTimers() {
   } else if (replaying() && due > now) {
     backend_.SleepUntil(due);
   }
+  ApplyTimer2TicksUpTo(woke);
   schedule_ = std::max(schedule_, woke - kPumpMicros);
   last_poll_ = backend_.NowMicros() - kPollMicros;
   PumpEvents();

@@ -41,10 +41,12 @@ class Window {
 
   // The pump. PumpEvents handles what is pending and returns; WaitForInput first blocks until
   // there is input or a timer is due, for loops that only handlers can end. WaitForTimers
-  // blocks at most until either timer is next due, for loops that wait for a tick.
+  // blocks at most until Timer1 or the `timer2_ticks`-th next tick of Timer2 is due, for loops
+  // that wait for ticks; the ticks passed over run on waking, as a spinning loop would have run
+  // them.
   void PumpEvents();
   void WaitForInput();
-  void WaitForTimers();
+  void WaitForTimers(int timer2_ticks = 1);
 
   // Controls.
   void SetVisible(Control& c, bool visible);
