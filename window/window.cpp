@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "window/pictures.h"
+
 namespace {
 
 constexpr int64_t kSleepAheadMicros = 2'000;  // sleep only when the schedule is this far ahead
@@ -40,6 +42,11 @@ void Window::Load() {
 FBitmaps& Window::bitmaps() {
   if (!bitmaps_) bitmaps_ = std::make_unique<FBitmaps>(program_dir_ / "assets");
   return *bitmaps_;
+}
+
+const Image& Window::title_picture() {
+  if (!title_) title_ = LoadPicture(program_dir_ / "assets", "title.png");
+  return *title_;
 }
 
 // ---- The pump ----

@@ -33,10 +33,16 @@ class Window {
 
   // Loads the controls in their initial state and starts the timers; again after an unload.
   void Load();
+  bool loaded() const { return screen_ != nullptr; }
   FScreen& screen() { return *screen_; }
   const Fonts& fonts() const { return *fonts_; }
-  FBitmaps& bitmaps();  // loaded on first use
-  void UnloadBitmaps() { bitmaps_.reset(); }
+  // Loaded on first use: the title screen needs no sprites, a level no title picture.
+  FBitmaps& bitmaps();
+  const Image& title_picture();
+  void UnloadBitmaps() {
+    bitmaps_.reset();
+    title_.reset();
+  }
   Backend& backend() { return backend_; }
 
   // The pump. PumpEvents handles what is pending and returns; WaitForInput first blocks until
@@ -117,6 +123,7 @@ class Window {
   ScreenPictures pictures_;
   std::unique_ptr<FScreen> screen_;
   std::unique_ptr<FBitmaps> bitmaps_;
+  std::optional<Image> title_;
   std::vector<std::pair<PictureBox*, Rect>> repaints_;
   std::optional<MessageBoxState> box_;
   HelpViewer help_;
