@@ -46,3 +46,5 @@ struct Game {
 
 // Returns after Timer2's next tick; the paced animations wait with it.
 void WaitTick(Game& g);
+// `n` ticks with nothing to do between them: one wake, not n.
+void WaitTicks(Game& g, int n);

@@ -81,7 +81,6 @@ void Banner(Game& g, const std::string& text, int row) {
     if (frame > kLastFrameWithoutText) w.Print(padded);
     for (int k = 0; k <= n; ++k) DrawTile(w, a + 64 + 32 * k, y, frame, 0);
     w.Refresh(w.screen().Screen);
-    WaitTick(g);
-    WaitTick(g);
+    WaitTicks(g, 2);
   }
 }

@@ -35,7 +35,7 @@ void TitleMenu(Game& g) {
   Window& w = g.w;
   FScreen& f = w.screen();
 
-  const Image& title = w.bitmaps().Title;
+  const Image& title = w.title_picture();
   BitBlt(f.Screen.stored(), 32, 32, title.width(), title.height(), title, 0, 0, RasterOp::Copy);
   for (auto& button : f.Buttons) {
     w.Show(*button);

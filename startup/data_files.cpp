@@ -172,9 +172,12 @@ std::string SpeedFileText(Speed speed) {
 }
 
 void WriteSpeedFile(const Start& s) {
-  WriteFileAtomically(s.DataDir / kSpeedFileName,
-                      SpeedFileText({.step_delay = s.StepDelay, .step_pixels = s.StepPixels}),
-                      kSpeedShown);
+  const fs::path path = s.DataDir / kSpeedFileName;
+  const std::string text = SpeedFileText({.step_delay = s.StepDelay, .step_pixels = s.StepPixels});
+  // Every start selects the speed read from the file, which saves it: the same bytes need no
+  // write and no waiting for the disk.
+  if (ReadText(path) == text) return;
+  WriteFileAtomically(path, text, kSpeedShown);
 }
 
 namespace {

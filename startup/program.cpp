@@ -60,7 +60,7 @@ int RunProgram(Start& s, Backend& backend, const std::filesystem::path& program_
     return 0;
   } catch (const FatalFileError& e) {
     std::fprintf(stderr, "korvalith: %s\n", e.what());
-    if (!window) {
+    if (!window || !window->loaded()) {
       backend.ReportFatal(e.what());  // the pictures of our own window may be what is missing
     } else {
       try {

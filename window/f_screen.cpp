@@ -23,7 +23,7 @@ std::string Indexed(const char* name, int i) {
 }  // namespace
 
 ScreenPictures::ScreenPictures(const std::filesystem::path& assets)
-    : frame(LoadPicture(assets, "frame.png")),
+    : assets_dir(assets),
       password_prompt(LoadPicture(assets, "password-prompt.png")),
       ok_button(LoadPicture(assets, "ok-button.png")),
       wrong_password(LoadPicture(assets, "wrong-password.png")),
@@ -68,7 +68,7 @@ FScreen::FScreen(const ScreenPictures& pictures, const Fonts& fonts)
       BMoves("BMoves", {436, 420, 81, 27}, fonts.numbers, kNumberGreen, LabelLook::Transparent,
              "0"),
       LA_Note("LA_Note", {32, 36, 576, 26}, fonts.numbers, kNumberGreen, LabelLook::Boxed, "") {
-  Screen.SetPicture(pictures.frame);
+  Screen.SetPicture(LoadPicture(pictures.assets_dir, "frame.png"));
   const int button_y[] = {520, 544, 568, 616};
   const int menu_y[] = {272, 296, 320, 368};
   for (int i = 0; i < 4; ++i) {
@@ -117,6 +117,4 @@ FScreen::FScreen(const ScreenPictures& pictures, const Fonts& fonts)
 }
 
 FBitmaps::FBitmaps(const std::filesystem::path& assets)
-    : Bitmap(LoadPicture(assets, "sprites.png")),
-      Mask(MaskOf(Bitmap)),
-      Title(LoadPicture(assets, "title.png")) {}
+    : Bitmap(LoadPicture(assets, "sprites.png")), Mask(MaskOf(Bitmap)) {}

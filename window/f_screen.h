@@ -24,10 +24,11 @@ struct Fonts {
   Font options_box{FontFace::SansRegular, 15};  // message boxes and the help text
 };
 
-// The main window's pictures, read from disk once and used again at every load.
+// The main window's small pictures, read from disk once and used again at every load. The
+// surface's frame is read at each load instead: kept, it would be a third copy of the surface.
 struct ScreenPictures {
   explicit ScreenPictures(const std::filesystem::path& assets_dir);
-  Image frame;
+  std::filesystem::path assets_dir;
   std::array<Image, 4> buttons, buttons_lit;
   Image password_prompt, ok_button, wrong_password;
   Image minimize, quit, help;
@@ -72,8 +73,8 @@ struct FScreen {
   int pen_x = 0, pen_y = 0;
 };
 
-// The hidden holder of the sprite sheet, its mask and the title picture.
+// The hidden holder of the sprite sheet and its mask.
 struct FBitmaps {
   explicit FBitmaps(const std::filesystem::path& assets_dir);
-  Image Bitmap, Mask, Title;
+  Image Bitmap, Mask;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "window/pictures.h"
+
 namespace {
 
 constexpr int64_t kSleepAheadMicros = 2'000;  // sleep only when the schedule is this far ahead
@@ -41,6 +43,11 @@ void Window::Load() {
 FBitmaps& Window::bitmaps() {
   if (!bitmaps_) bitmaps_ = std::make_unique<FBitmaps>(program_dir_ / "assets");
   return *bitmaps_;
+}
+
+const Image& Window::title_picture() {
+  if (!title_) title_ = LoadPicture(program_dir_ / "assets", "title.png");
+  return *title_;
 }
 
 // ---- The pump ----
@@ -107,10 +114,11 @@ void Window::WaitForInput() {
   PumpEvents();
 }
 
-void Window::WaitForTimers() {
+void Window::WaitForTimers(int timer2_ticks) {
   ApplyRepaints();
   MaybePresent(backend_.NowMicros());
-  const int64_t due = std::min(timer1_due_, timer2_due_);
+  const int64_t due =
+      std::min(timer1_due_, timer2_due_ + (timer2_ticks - 1) * screen_->Timer2.interval_micros);
   if (!replaying()) backend_.WaitForEvent(due);
   const int64_t now = backend_.NowMicros();
   // Woken by the timer, the clock stands at its due time: only input makes the wake a time of
@@ -123,6 +131,7 @@ void Window::WaitForTimers() {
   } else if (replaying() && due > now) {
     backend_.SleepUntil(due);
   }
+  ApplyTimer2TicksUpTo(woke);
   schedule_ = std::max(schedule_, woke - kPumpMicros);
   last_poll_ = backend_.NowMicros() - kPollMicros;
   PumpEvents();

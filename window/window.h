@@ -34,18 +34,26 @@ class Window {
 
   // Loads the controls in their initial state and starts the timers; again after an unload.
   void Load();
+  bool loaded() const { return screen_ != nullptr; }
   FScreen& screen() { return *screen_; }
   const Fonts& fonts() const { return *fonts_; }
-  FBitmaps& bitmaps();  // loaded on first use
-  void UnloadBitmaps() { bitmaps_.reset(); }
+  // Loaded on first use: the title screen needs no sprites, a level no title picture.
+  FBitmaps& bitmaps();
+  const Image& title_picture();
+  void UnloadBitmaps() {
+    bitmaps_.reset();
+    title_.reset();
+  }
   Backend& backend() { return backend_; }
 
   // The pump. PumpEvents handles what is pending and returns; WaitForInput first blocks until
   // there is input or a timer is due, for loops that only handlers can end. WaitForTimers
-  // blocks at most until either timer is next due, for loops that wait for a tick.
+  // blocks at most until Timer1 or the `timer2_ticks`-th next tick of Timer2 is due, for loops
+  // that wait for ticks; the ticks passed over run on waking, as a spinning loop would have run
+  // them.
   void PumpEvents();
   void WaitForInput();
-  void WaitForTimers();
+  void WaitForTimers(int timer2_ticks = 1);
 
   // Controls.
   void SetVisible(Control& c, bool visible);
@@ -123,6 +131,7 @@ class Window {
   ScreenPictures pictures_;
   std::unique_ptr<FScreen> screen_;
   std::unique_ptr<FBitmaps> bitmaps_;
+  std::optional<Image> title_;
   std::vector<std::pair<PictureBox*, Rect>> repaints_;
   std::optional<MessageBoxState> box_;
   HelpViewer help_;

@@ -1,8 +1,12 @@
 // The game as its players start it, reporting as minimal_window.cpp does, for
 // bench/window/versus_minimal.sh: "first-content MS" when the first present returns, timed from
 // the realtime clock in KORVALITH_SPAWNED (seconds, as bash's EPOCHREALTIME gives it), and
-// "key MS" from each key taken from the queue to the return of the next present.
-// Usage: game_probe [--corridor]; with it, level 1 is a corridor of 16 cells to walk in.
+// "key MS" from each key taken from the queue to the return of the first present that changes a
+// pixel; a key after which nothing changes before the next key (the figure at a wall) is
+// reported as "key-unchanged", untimed.
+// Usage: game_probe [--corridor]; with it, level 1 is a corridor of 16 cells to walk in, in a
+// program folder made on the first run and kept, so later runs start as a player's usual start
+// does, with the records and settings files already there.
 
 #include <time.h>
 
@@ -29,7 +33,10 @@ class Probe : public ForwardingBackend {
 
   bool PollEvent(PlatformEvent& event) override {
     if (!real_.PollEvent(event)) return false;
-    if (event.type == PlatformEvent::Type::KeyDown && key_at_ < 0) key_at_ = RealtimeMs();
+    if (event.type == PlatformEvent::Type::KeyDown) {
+      if (key_at_ >= 0) std::printf("key-unchanged\n");
+      key_at_ = RealtimeMs();
+    }
     return true;
   }
   void Present(const Image& frame, const Rect& changed) override {
@@ -38,7 +45,7 @@ class Probe : public ForwardingBackend {
       std::printf("first-content %.1f\n", RealtimeMs() - spawned_ms_);
       spawned_ms_ = -1;
     }
-    if (key_at_ >= 0) {
+    if (ShowsChange(frame, changed) && key_at_ >= 0) {
       std::printf("key %.3f\n", RealtimeMs() - key_at_);
       key_at_ = -1;
     }
@@ -46,8 +53,28 @@ class Probe : public ForwardingBackend {
   }
 
  private:
+  // Whether `changed` differs from the frame presented before; keeps a copy of it for the next.
+  bool ShowsChange(const Image& frame, const Rect& changed) {
+    if (shown_.width() != frame.width() || shown_.height() != frame.height()) {
+      shown_ = frame;
+      return true;
+    }
+    const Rect r = changed.Intersect(frame.bounds());
+    const size_t offset = static_cast<size_t>(r.x) * 3, bytes = static_cast<size_t>(r.w) * 3;
+    bool differs = false;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      const uint8_t* now = frame.Row(y) + offset;
+      uint8_t* before = shown_.Row(y) + offset;
+      if (std::memcmp(now, before, bytes) == 0) continue;
+      differs = true;
+      std::memcpy(before, now, bytes);
+    }
+    return differs;
+  }
+
   double spawned_ms_;
   double key_at_ = -1;
+  Image shown_;
 };
 
 }  // namespace
@@ -56,9 +83,10 @@ int main(int argc, char** argv) {
   const char* spawned = std::getenv("KORVALITH_SPAWNED");
   const double spawned_ms = spawned ? std::atof(spawned) * 1e3 : RealtimeMs();
   std::filesystem::path dir = KORVALITH_GAME_DIR;
-  if (argc == 2 && std::strcmp(argv[1], "--corridor") == 0)
-    dir =
-        MakeCorridorProgramDir(std::filesystem::temp_directory_path() / "korvalith-versus", 50, 1);
+  if (argc == 2 && std::strcmp(argv[1], "--corridor") == 0) {
+    dir = std::filesystem::temp_directory_path() / "korvalith-versus";
+    if (!std::filesystem::exists(dir / "levels" / "level1")) MakeCorridorProgramDir(dir, 50, 1);
+  }
   SdlBackend backend(dir / "assets");
   Probe probe(backend, spawned_ms);
   Start s;

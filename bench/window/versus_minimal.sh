@@ -4,7 +4,8 @@
 # first content and key latency the same way (see game_probe.cpp); CPU is read from
 # /proc/PID/task/*/schedstat (nanoseconds), memory from /proc/PID/status. The game plays a
 # corridor level; the finale is reached by its password, at scale 2 here and at scale 1 on a
-# second, smaller X server. Run under Xvfb:
+# second, smaller X server. Last, window_frame_bench times compose and present of a whole changed
+# frame at scale 2. Run under Xvfb:
 #   xvfb-run -a -s "-screen 0 1920x1080x24" bench/window/versus_minimal.sh [build/check]
 # ROUNDS (default 3) and SECONDS_EACH (default 10, each CPU figure's span) shorten a trial run.
 set -euo pipefail
@@ -36,9 +37,12 @@ spawn() {
   exit 1
 }
 finish() {
+  local status=0
   kill -TERM "$pid"
-  wait "$pid" || true
+  wait "$pid" || status=$?
   pid=
+  # SDL turns the TERM into a quit, so both programs end with 0; a signal's death is a crash.
+  if ((status > 128)); then echo "the program died of signal $((status - 128))" >&2; fi
 }
 cpu_ns() { cat /proc/"$pid"/task/*/schedstat | awk '{ n += $1 } END { print n }'; }
 # Percent of a core over the span; an optional command runs meanwhile (and must end in it).
@@ -85,7 +89,7 @@ minimal_round() {
   record idle-minimal "$(cpu_percent)"
   window_of '^Minimal$' >/dev/null
   press_keys
-  awk '/^key/ { print $2 }' "$out/log" >>"$out/keys-minimal"
+  awk '/^key / { print $2 }' "$out/log" >>"$out/keys-minimal"
   finish
 }
 
@@ -109,8 +113,15 @@ game_round() {
   sleep 0.5
   : >"$out/log"
   press_keys
-  awk '/^key/ { print $2 }' "$out/log" >>"$out/keys-game"
+  awk '/^key / { print $2 }' "$out/log" >>"$out/keys-game"
+  grep -c '^key-unchanged' "$out/log" >>"$out/unchanged-game" || true
   finish
+}
+
+# The median compose and present of a whole changed frame at the current display's scale, in ms.
+compose_present_ms() {
+  "$build/bench/window_frame_bench" |
+    awk '/^every row changes/ { whole = 1 } whole && /compose \+ present/ { print $5; exit }'
 }
 
 # Prints the CPU of the game's finale on the current display.
@@ -137,11 +148,19 @@ if [ "${1:-}" = --finale ]; then  # the second X server's part
 fi
 
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+# Each program once unmeasured: the game's first start ever writes its records and settings, and
+# both read their libraries from disk; the rounds measure a usual start.
+rm -rf "${TMPDIR:-/tmp}/korvalith-versus"
+for program in "$minimal" "$probe --corridor"; do
+  spawn $program
+  finish
+done
 for round in $(seq "$rounds"); do
   minimal_round
   game_round
   record finale2-game "$(finale_cpu)"
   record finale1-game "$(xvfb-run -a -s "-screen 0 1024x768x24" "$0" --finale "$build")"
+  record compose-game "$(compose_present_ms)"
   echo "round $round done, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 done
 
@@ -170,5 +189,7 @@ row "finale at scale 2 (%)" "$(median finale2-game)" "$idle" - 0.5
 row "finale at scale 1 (%)" "$(median finale1-game)" "$idle" - 0.5
 row "key to first changed pixel, median (ms)" "$(median keys-game)" "$(median keys-minimal)" - 2
 row "key to first changed pixel, worst (ms)" "$(worst keys-game)" "$(worst keys-minimal)" - -
-echo "($(wc -l <"$out/keys-game") presses in the game, $(wc -l <"$out/keys-minimal") in the minimal window)"
+row "compose and present, whole frame, scale 2 (ms)" "$(median compose-game)" - - 1
+echo "($(wc -l <"$out/keys-game") presses that changed pixels in the game, $(awk '{ n += $1 } END { print n + 0 }' "$out/unchanged-game") that changed none;" \
+  "$(wc -l <"$out/keys-minimal") in the minimal window)"
 echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"

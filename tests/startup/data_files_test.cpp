@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "tests/support/temp_dir.h"
 #include "window/fatal_error.h"
 
@@ -102,6 +105,22 @@ TEST(SpeedFileTest, ReadsBlanksAroundDigitsAndWritesTheNormalForm) {
   s.StepPixels = 2000;
   WriteSpeedFile(s);
   EXPECT_EQ(dir.Read("speed"), "-12 \r\n 2000 \r\n");
+}
+
+TEST(SpeedFileTest, SavingTheSpeedTheFileHoldsLeavesTheFileAlone) {
+  TempDir dir;
+  dir.Write("speed", " 7 \r\n 4 \r\n");
+  const auto path = dir.path() / "speed";
+  const auto long_ago = std::filesystem::file_time_type() + std::chrono::hours(24);
+  std::filesystem::last_write_time(path, long_ago);
+  Start s = StartIn(dir);
+  ReadSpeedFile(s);
+  WriteSpeedFile(s);
+  EXPECT_EQ(std::filesystem::last_write_time(path), long_ago);
+
+  s.StepPixels = 8;
+  WriteSpeedFile(s);
+  EXPECT_EQ(dir.Read("speed"), " 7 \r\n 8 \r\n");
 }
 
 TEST(SpeedFileTest, LinesThatAreNotSixteenBitIntegersAreFatal) {

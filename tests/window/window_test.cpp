@@ -116,6 +116,17 @@ TEST_F(WindowTest, WaitForTimersReturnsByTheNextTick) {
   EXPECT_LE(backend.NowMicros() - before, f().Timer2.interval_micros + kPumpMicros);
 }
 
+TEST_F(WindowTest, WaitForTimersOverSeveralTicksRunsEachOfThemByTheLast) {
+  int ticks2 = 0;
+  f().Timer2.on_tick = [&] { ++ticks2; };
+  PumpFor(3);
+  ticks2 = 0;
+  const int64_t before = backend.NowMicros();
+  w.WaitForTimers(3);
+  EXPECT_EQ(ticks2, 3);
+  EXPECT_LE(backend.NowMicros() - before, 3 * f().Timer2.interval_micros + kPumpMicros);
+}
+
 TEST_F(WindowTest, KeysGoToTheControlWithTheFocus) {
   using T = PlatformEvent::Type;
   std::vector<std::string> seen;
