@@ -1,5 +1,9 @@
 // korvalith-levels: checks, solves, imports, exports and builds the game's level files.
 
+#include <stdlib.h>
+
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -12,16 +16,20 @@
 #include "startup/program_start.h"
 #include "startup/start.h"
 #include "tools/levels/check.h"
+#include "tools/levels/generate.h"
 #include "tools/levels/level_source.h"
 #include "tools/levels/plain_text.h"
 #include "tools/levels/render.h"
 #include "tools/levels/replay.h"
 #include "tools/levels/solver.h"
+#include "tools/levels/stats.h"
 #include "window/pictures.h"
 
 namespace {
 
 constexpr double kDefaultBudget = 60;
+// Positions are numbered in 32 bits; at about 150 bytes each this is already far past memory.
+constexpr uint64_t kMostPositions = 1'000'000'000;
 
 const char kUsage[] =
     "usage: korvalith-levels check FILE... [--budget SECONDS]\n"
@@ -30,6 +38,11 @@ const char kUsage[] =
     "       korvalith-levels export FILE...\n"
     "       korvalith-levels build SOURCE OUT_DIR\n"
     "       korvalith-levels render FILE OUT.png\n"
+    "       korvalith-levels stats FILE... [--csv] [--positions N] [--budget SECONDS]\n"
+    "         (level files, solved first, or level sources such as levels/levels.txt,\n"
+    "          measured along their stored solutions)\n"
+    "       korvalith-levels generate --seed N [--count K] [--gems G] [--size WxH] OUT_DIR\n"
+    "         (writes level1... and candidates.txt, a level source, into OUT_DIR)\n"
     "       korvalith-levels --help | --version\n";
 
 bool ReadFile(const std::filesystem::path& path, std::string& bytes) {
@@ -182,6 +195,137 @@ int Render(const std::string& file, const std::string& out) {
   return 0;
 }
 
+// The whole of text as a number, or false.
+template <typename Number>
+bool ParseNumber(const std::string& text, Number& value) {
+  const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && fault == std::errc() && end == text.data() + text.size();
+}
+
+// A level file's number is the one its name ends in (level17), else its place among the rows.
+int LevelNumber(const std::string& file, size_t place) {
+  const std::string name = std::filesystem::path(file).filename().string();
+  const size_t digits = name.find_last_not_of("0123456789") + 1;
+  if (digits == name.size() || name.size() - digits > 3) return static_cast<int>(place);
+  return std::stoi(name.substr(digits));
+}
+
+int Stats(std::vector<std::string> files, double budget) {
+  StatsLimits limits{.solve_seconds = budget};
+  const auto csv = std::find(files.begin(), files.end(), "--csv");
+  const bool as_csv = csv != files.end();
+  if (as_csv) files.erase(csv);
+  const auto positions = std::find(files.begin(), files.end(), "--positions");
+  if (positions != files.end()) {
+    const std::string count = positions + 1 == files.end() ? "" : *(positions + 1);
+    if (!ParseNumber(count, limits.max_positions) || limits.max_positions == 0 ||
+        limits.max_positions > kMostPositions) {
+      std::cerr << "--positions needs a count from 1 to " << kMostPositions << '\n';
+      return 2;
+    }
+    files.erase(positions, positions + 2);
+  }
+  if (files.empty()) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  std::string scratch =
+      (std::filesystem::temp_directory_path() / "korvalith-levels-XXXXXX").string();
+  if (!mkdtemp(scratch.data())) {
+    std::cerr << "korvalith-levels: cannot make a folder in " << scratch
+              << " to replay levels in\n";
+    return 1;
+  }
+  std::vector<StatsRow> rows;
+  int status = 0;
+  for (const auto& file : files) {
+    std::string bytes;
+    if (!ReadFile(file, bytes)) {
+      std::cerr << file << ": cannot be read\n";
+      status = 1;
+      continue;
+    }
+    // A source names its solutions; a level file holds cell codes, not text.
+    const StatsReading reading =
+        bytes.find("Solution:") != std::string::npos
+            ? StatsOfSource(bytes, scratch, limits)
+            : StatsOfLevelFile(bytes, LevelNumber(file, rows.size() + 1),
+                               std::filesystem::path(file).filename().string(), limits);
+    for (const auto& error : reading.errors) std::cerr << file << ": " << error << '\n';
+    if (!reading.errors.empty()) status = 1;
+    rows.insert(rows.end(), reading.rows.begin(), reading.rows.end());
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch, ignored);
+  if (!rows.empty()) std::cout << StatsTable(rows, as_csv);
+  return status;
+}
+
+int Generate(const std::vector<std::string>& args) {
+  GenerateOptions options;
+  std::string out_dir, fault;
+  bool seeded = false;
+  for (size_t i = 0; i < args.size() && fault.empty(); ++i) {
+    const std::string& flag = args[i];
+    if (flag.rfind("--", 0) != 0) {
+      if (!out_dir.empty()) fault = "one output folder, not two: " + flag;
+      out_dir = flag;
+      continue;
+    }
+    const std::string value = i + 1 < args.size() ? args[++i] : "";
+    const size_t x = value.find('x');
+    if (flag == "--seed") {
+      seeded = ParseNumber(value, options.seed);
+      if (!seeded) fault = "--seed needs a number from 0 to 4294967295";
+    } else if (flag == "--count") {
+      if (!ParseNumber(value, options.count)) options.count = -1;
+    } else if (flag == "--gems") {
+      if (!ParseNumber(value, options.gems)) options.gems = -1;
+    } else if (flag == "--size") {
+      if (x == std::string::npos || !ParseNumber(value.substr(0, x), options.width) ||
+          !ParseNumber(value.substr(x + 1), options.height))
+        options.width = -1;
+    } else {
+      fault = "unknown option " + flag;
+    }
+  }
+  if (fault.empty()) fault = CheckGenerateOptions(options);
+  if (fault.empty() && !seeded) fault = "--seed is needed";
+  if (fault.empty() && out_dir.empty()) fault = "an output folder is needed";
+  if (!fault.empty()) {
+    std::cerr << fault << '\n' << kUsage;
+    return 2;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(out_dir, error);
+  if (error) {
+    std::cerr << out_dir << ": cannot make the folder: " << error.message() << '\n';
+    return 1;
+  }
+  const std::vector<Candidate> found = GenerateLevels(options);
+  const std::filesystem::path out(out_dir);
+  for (size_t i = 0; i < found.size(); ++i) {
+    const std::string name = "level" + std::to_string(i + 1);
+    if (!WriteFile(out / name, FileFromGrid(found[i].grid))) {
+      std::cerr << (out / name).string() << ": cannot be written\n";
+      return 1;
+    }
+    std::cout << (out / name).string() << ": " << options.gems << " gems, " << found[i].moves
+              << " moves, " << found[i].pushes << " pushes, " << found[i].effort
+              << " states expanded\n";
+  }
+  if (!WriteFile(out / "candidates.txt", CandidateSource(found, options.seed))) {
+    std::cerr << (out / "candidates.txt").string() << ": cannot be written\n";
+    return 1;
+  }
+  if (static_cast<int>(found.size()) < options.count) {
+    std::cerr << "found " << found.size() << " of " << options.count
+              << " levels: the room is too small for its gems, or they too hard to prove\n";
+    return 1;
+  }
+  return 0;
+}
+
 int Run(std::vector<std::string> args) {
   double budget = kDefaultBudget;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -219,6 +363,8 @@ int Run(std::vector<std::string> args) {
   if (command == "export" && !rest.empty()) return Export(rest);
   if (command == "build" && rest.size() == 2) return Build(rest[0], rest[1]);
   if (command == "render" && rest.size() == 2) return Render(rest[0], rest[1]);
+  if (command == "stats") return Stats(rest, budget);
+  if (command == "generate") return Generate(rest);
   std::cerr << kUsage;
   return 2;
 }
