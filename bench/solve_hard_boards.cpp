@@ -38,7 +38,7 @@ const HardBoard kBoards[] = {
       " # $ $$ $  #", " #      @  #", " ###########"}},
 };
 
-void SolveBoard(benchmark::State& state, const HardBoard& board) {
+void SolveBoard(benchmark::State& state, const HardBoard& board, SolveMode mode) {
   const Placement placed = PlaceInGrid(board.rows);
   if (!placed.error.empty()) {
     state.SkipWithError(placed.error.c_str());
@@ -46,7 +46,7 @@ void SolveBoard(benchmark::State& state, const HardBoard& board) {
   }
   SolveResult result;
   for (auto _ : state) {
-    result = Solve(placed.grid);
+    result = Solve(placed.grid, {.seconds = 60, .max_megabytes = 2048, .mode = mode});
     benchmark::DoNotOptimize(result);
   }
   state.counters["moves"] = result.moves;
@@ -55,17 +55,29 @@ void SolveBoard(benchmark::State& state, const HardBoard& board) {
   state.counters["stored"] = static_cast<double>(result.stored);
   state.counters["seconds"] = result.seconds;
   state.counters["MB"] = result.megabytes;  // the search's tables
-  state.SetLabel(std::string(Verdict(result)) + ": " + StatusName(result.status));
+  state.counters["pruned"] = static_cast<double>(result.pruned);
+  state.counters["bytes/state"] =
+      result.stored == 0 ? 0 : result.megabytes * 1024 * 1024 / static_cast<double>(result.stored);
+  state.SetLabel(std::string(ModeName(result.mode)) + ", " + Verdict(result) + ": " +
+                 StatusName(result.status));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const struct {
+    const char* name;
+    SolveMode mode;
+  } modes[] = {{"push", SolveMode::PushOptimal}, {"move", SolveMode::MoveOptimal}};
   for (const HardBoard& board : kBoards) {
-    benchmark::RegisterBenchmark((std::string("HardBoard/") + board.name).c_str(),
-                                 [&board](benchmark::State& s) { SolveBoard(s, board); })
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
+    for (const auto& m : modes) {
+      const SolveMode mode = m.mode;
+      benchmark::RegisterBenchmark(
+          (std::string("HardBoard/") + board.name + "/" + m.name).c_str(),
+          [&board, mode](benchmark::State& s) { SolveBoard(s, board, mode); })
+          ->Iterations(1)
+          ->Unit(benchmark::kMillisecond);
+    }
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

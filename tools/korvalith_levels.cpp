@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -30,10 +31,12 @@ namespace {
 constexpr double kDefaultBudget = 60;
 // Positions are numbered in 32 bits; at about 150 bytes each this is already far past memory.
 constexpr uint64_t kMostPositions = 1'000'000'000;
+constexpr double kDefaultMemory = 2048;  // megabytes for the solver's tables
 
 const char kUsage[] =
     "usage: korvalith-levels check FILE... [--budget SECONDS]\n"
-    "       korvalith-levels solve FILE [--budget SECONDS]\n"
+    "       korvalith-levels solve FILE [--budget SECONDS] [--mode move|push|any]\n"
+    "                              [--memory MEGABYTES]\n"
     "       korvalith-levels import TEXT OUT_DIR [--budget SECONDS]\n"
     "       korvalith-levels export FILE...\n"
     "       korvalith-levels build SOURCE OUT_DIR\n"
@@ -72,7 +75,14 @@ int Check(const std::vector<std::string>& files, double budget) {
   return status;
 }
 
-int SolveFile(const std::string& file, double budget) {
+// What the solve command asks of the solver.
+struct SolveOptions {
+  double budget = kDefaultBudget;
+  double megabytes = kDefaultMemory;
+  SolveMode mode = SolveMode::MoveOptimal;
+};
+
+int SolveFile(const std::string& file, const SolveOptions& options) {
   std::string bytes;
   if (!ReadFile(file, bytes)) {
     std::cerr << file << ": cannot be read\n";
@@ -83,9 +93,10 @@ int SolveFile(const std::string& file, double budget) {
       grid ? CheckGridShape(*grid) : std::vector<std::string>{"is too short for a level"};
   for (const auto& problem : problems) std::cerr << file << ": " << problem << '\n';
   if (!problems.empty()) return 1;
-  const SolveResult r = Solve(*grid, {.seconds = budget});
+  const SolveResult r = Solve(
+      *grid, {.seconds = options.budget, .max_megabytes = options.megabytes, .mode = options.mode});
   if (r.status == SolveStatus::Solved) std::cout << r.solution << '\n';
-  std::cout << file << ": " << Verdict(r);
+  std::cout << file << ": " << ModeName(r.mode) << ", " << Verdict(r);
   if (r.status == SolveStatus::OutOfTime || r.status == SolveStatus::OutOfMemory)
     std::cout << " (" << StatusName(r.status) << ")";
   std::cout << ", " << r.moves << " moves, " << r.pushes << " pushes; " << r.expanded
@@ -326,23 +337,57 @@ int Generate(const std::vector<std::string>& args) {
   return 0;
 }
 
-int Run(std::vector<std::string> args) {
-  double budget = kDefaultBudget;
+// Takes `name VALUE` out of the arguments; false (with a message) when the value is missing or
+// wrong.
+bool TakeOption(std::vector<std::string>& args, const std::string& name,
+                const std::function<bool(const std::string&)>& use) {
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != "--budget") continue;
-    if (i + 1 >= args.size()) break;
-    try {
-      budget = std::stod(args[i + 1]);
-    } catch (const std::exception&) {
-      budget = -1;
-    }
-    if (!std::isfinite(budget) || budget <= 0) {
-      std::cerr << "--budget needs a positive number of seconds\n";
-      return 2;
-    }
+    if (args[i] != name) continue;
+    if (i + 1 >= args.size() || !use(args[i + 1])) return false;
     args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
-    break;
+    return true;
   }
+  return true;
+}
+
+bool PositiveNumber(const std::string& text, double& value) {
+  try {
+    size_t used = 0;
+    value = std::stod(text, &used);
+    return used == text.size() && std::isfinite(value) && value > 0;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+int Run(std::vector<std::string> args) {
+  SolveOptions options;
+  if (!TakeOption(args, "--budget",
+                  [&](const std::string& v) { return PositiveNumber(v, options.budget); })) {
+    std::cerr << "--budget needs a positive number of seconds\n";
+    return 2;
+  }
+  if (!TakeOption(args, "--memory",
+                  [&](const std::string& v) { return PositiveNumber(v, options.megabytes); })) {
+    std::cerr << "--memory needs a positive number of megabytes\n";
+    return 2;
+  }
+  const bool mode_given = std::find(args.begin(), args.end(), "--mode") != args.end();
+  if (!TakeOption(args, "--mode", [&](const std::string& v) {
+        if (v == "move")
+          options.mode = SolveMode::MoveOptimal;
+        else if (v == "push")
+          options.mode = SolveMode::PushOptimal;
+        else if (v == "any")
+          options.mode = SolveMode::AnySolution;
+        else
+          return false;
+        return true;
+      })) {
+    std::cerr << "--mode needs move, push or any\n";
+    return 2;
+  }
+  const double budget = options.budget;
   if (args.empty()) {
     std::cerr << kUsage;
     return 2;
@@ -358,7 +403,11 @@ int Run(std::vector<std::string> args) {
   const std::string command = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "check" && !rest.empty()) return Check(rest, budget);
-  if (command == "solve" && rest.size() == 1) return SolveFile(rest[0], budget);
+  if (command == "solve" && rest.size() == 1) return SolveFile(rest[0], options);
+  if (mode_given) {  // only the solve command has modes
+    std::cerr << kUsage;
+    return 2;
+  }
   if (command == "import" && rest.size() == 2) return Import(rest[0], rest[1], budget);
   if (command == "export" && !rest.empty()) return Export(rest);
   if (command == "build" && rest.size() == 2) return Build(rest[0], rest[1]);

@@ -8,3 +8,7 @@
 
 // Places text rows in the field; the test fails (and an empty grid comes back) if they do not fit.
 Grid BoardFromRows(const std::vector<std::string>& rows);
+
+// Plays one move of a solution (udlr a step, UDLR a push) on the grid's cell codes; the move
+// must be one the rules allow.
+void PlayMove(Grid& grid, char move);

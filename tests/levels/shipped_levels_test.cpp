@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/levels/board_helpers.h"
 #include "tools/levels/check.h"
 #include "tools/levels/level_source.h"
 #include "tools/levels/replay.h"
@@ -72,6 +73,22 @@ TEST_P(ShippedLevel, SolverEstimateStaysWithinTheStoredSolution) {
   const Bound bound = LowerBound(Level().grid);
   EXPECT_LE(bound.moves, Level().moves);
   EXPECT_LE(bound.pushes, Level().pushes);
+}
+
+// The solver's corral test only refuses positions that are lost: every position along a stored
+// solution can still be solved, so none of them may be refused.
+TEST_P(ShippedLevel, CorralTestRefusesNoPositionOfTheStoredSolution) {
+  ASSERT_GE(Source().levels.size(), static_cast<size_t>(GetParam()));
+  Grid grid = Level().grid;
+  EXPECT_FALSE(CorralDeadlock(grid)) << "at the start";
+  int move = 0;
+  for (char c : Level().solution) {
+    PlayMove(grid, c);
+    ++move;
+    if (c >= 'A' && c <= 'Z') {
+      EXPECT_FALSE(CorralDeadlock(grid)) << "after move " << move;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Range(1, kLevelCount + 1),

@@ -47,21 +47,28 @@ bool AllPlaced(const Start& s, int gems) {
   return placed == gems;
 }
 
-// Fewest moves, then fewest pushes, by breadth-first search over every single move the game's
-// rules allow: slow, but sure, for boards of a few cells.
-std::optional<std::pair<int, int>> OracleBest(const Grid& grid) {
+// The best (moves, pushes) by a search over every single move the game's rules allow: slow,
+// but sure, for boards of a few cells. By default the fewest moves, then the fewest pushes;
+// with `pushes_first` the fewest pushes, then the fewest moves (the pair stays (moves, pushes)).
+std::optional<std::pair<int, int>> OracleBest(const Grid& grid, bool pushes_first = false) {
   Played start = Load(grid);
   using State = std::tuple<std::string, int, int>;
   std::map<State, std::pair<int, int>> best;
-  std::queue<State> queue;
+  // Dijkstra on the mode's order; every move costs at least one in it.
+  auto order = [pushes_first](std::pair<int, int> c) {
+    return pushes_first ? std::pair<int, int>{c.second, c.first} : c;
+  };
+  using Entry = std::pair<std::pair<int, int>, State>;
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
   const State first{start.s.Objects, start.px, start.py};
   best[first] = {0, 0};
-  queue.push(first);
+  queue.push({order({0, 0}), first});
   // One Start serves every state: copying it would copy its whole History.
   Start& s = start.s;
   while (!queue.empty()) {
-    const State at = queue.front();
+    const auto [ordered, at] = queue.top();
     queue.pop();
+    if (order(best[at]) != ordered) continue;  // reached more cheaply since
     const auto [moves, pushes] = best[at];
     const auto& [objects, px, py] = at;
     s.Objects = objects;
@@ -75,11 +82,9 @@ std::optional<std::pair<int, int>> OracleBest(const Grid& grid) {
       const State key{s.Objects, px + i.dx, py + i.dy};
       const std::pair<int, int> cost{moves + 1, pushes + (kind == MoveKind::Push)};
       const auto found = best.find(key);
-      if (found == best.end()) {
+      if (found == best.end() || order(cost) < order(found->second)) {
         best[key] = cost;
-        queue.push(key);
-      } else if (cost < found->second) {
-        found->second = cost;  // same layer, fewer pushes: not yet expanded
+        queue.push({order(cost), key});
       }
     }
   }
@@ -160,6 +165,33 @@ const SolverCase kCases[] = {
     {"BesideAFrozenGemOnTarget",
      {"######", "#*   #", "#  $ #", "#.  @#", "######"},
      SolveStatus::Solved},
+    // Fewest moves push the gem four times; two pushes need a walk round it.
+    {"PushesOrMoves",
+     {"#######", "# # # #", "# .   ##", "#@ $   #", "# #   ##", "##    #", " ######"},
+     SolveStatus::Solved,
+     9,
+     4},
+    // The player can reach only the side of the gem that pushes it away from the target.
+    {"PlayerOnTheWrongSide",
+     {"#######", "#@. $ #", "#######"},
+     SolveStatus::Unsolvable,
+     -1,
+     -1,
+     true},
+    // The way behind the gem is a loop of twelve steps.
+    {"WalkRoundTheLoop",
+     {"#########", "#@. $   #", "### ### #", "  #     #", "  #######"},
+     SolveStatus::Solved,
+     14,
+     2},
+    // The gem in the doorway can only go in, and then it blocks the gem inside for good.
+    {"CorralDoorBlocked",
+     {"#########", "#@  #   #", "#   $ $.#", "#   #  .#", "#########"},
+     SolveStatus::Unsolvable},
+    // The same door, but the gem inside can still be reached once the door gem has gone in.
+    {"CorralDoorOpens",
+     {"#########", "#@  #   #", "#   $  .#", "#   # $.#", "#########"},
+     SolveStatus::Solved},
 };
 
 class SolverTable : public ::testing::TestWithParam<SolverCase> {};
@@ -191,12 +223,32 @@ TEST_P(SolverTable, FindsTheBestSolutionTheGameAccepts) {
   EXPECT_EQ(replay.moves, result.moves);
 }
 
+// Fewest pushes, then fewest moves, as the search over single moves finds them.
+TEST_P(SolverTable, PushOptimalModeFindsTheFewestPushes) {
+  const SolverCase& c = GetParam();
+  const Grid grid = BoardFromRows(c.rows);
+  const SolveResult result = Solve(grid, {.seconds = 30, .mode = SolveMode::PushOptimal});
+  ASSERT_EQ(result.status, c.status) << StatusName(result.status);
+  EXPECT_EQ(result.mode, SolveMode::PushOptimal);
+  if (c.status != SolveStatus::Solved) return;
+  EXPECT_TRUE(result.optimal);
+  const auto oracle = OracleBest(grid, true);
+  ASSERT_TRUE(oracle.has_value());
+  EXPECT_EQ(result.pushes, oracle->second);
+  EXPECT_EQ(result.moves, oracle->first);
+  TempDir dir;
+  dir.Write("level1", FileFromGrid(grid));
+  const ReplayResult replay = ReplayLevel(dir.path(), 1, result.solution);
+  EXPECT_TRUE(replay.solved) << result.solution << ": " << replay.error;
+  EXPECT_EQ(replay.moves, result.moves);
+}
+
 // Without the move count the player's place is reduced to its area; the solution must still
 // spell out every step the game needs.
 TEST_P(SolverTable, AnySolutionModeAgreesOnSolvability) {
   const SolverCase& c = GetParam();
   const Grid grid = BoardFromRows(c.rows);
-  const SolveResult result = Solve(grid, {.seconds = 30, .optimal = false});
+  const SolveResult result = Solve(grid, {.seconds = 30, .mode = SolveMode::AnySolution});
   ASSERT_EQ(result.status, c.status) << StatusName(result.status);
   if (c.status != SolveStatus::Solved) return;
   TempDir dir;
@@ -214,6 +266,10 @@ TEST_P(SolverTable, LowerBoundNeverExceedsTheOptimum) {
   if (!oracle) GTEST_SKIP() << "no solution to compare with";
   EXPECT_LE(bound.moves, oracle->first);
   EXPECT_LE(bound.pushes, oracle->second);
+  // Nor may the pushes pass the fewest pushes of any solution, however long.
+  const auto fewest_pushes = OracleBest(grid, true);
+  ASSERT_TRUE(fewest_pushes.has_value());
+  EXPECT_LE(bound.pushes, fewest_pushes->second);
 }
 
 // Boards where the estimate is the answer: it counts the walk to the first push as well as
@@ -226,6 +282,9 @@ TEST(LowerBound, CountsTheWalkToTheFirstPush) {
       {{"#######", "#@  $.#", "#######"}, 3, 1},
       {{"#########", "#@  $  .#", "#########"}, 5, 3},
       {{"#######", "#** @ #", "#######"}, 0, 0},
+      // The gem can only be pushed from the right, which is twelve steps round the loop: the
+      // walk to the nearest cell beside a gem counts, not only to the nearest push.
+      {{"#########", "#@. $   #", "### ### #", "  #     #", "  #######"}, 14, 2},
   };
   for (const auto& c : cases) {
     const Bound bound = LowerBound(BoardFromRows(c.rows));
@@ -264,7 +323,9 @@ TEST(Solver, VerdictSaysWhatWasProven) {
     const char* verdict;
   } cases[] = {
       {"move-optimal", Solve(solvable), "optimal (proven)"},
-      {"any solution", Solve(solvable, {.optimal = false}), "solved (not proven optimal)"},
+      {"push-optimal", Solve(solvable, {.mode = SolveMode::PushOptimal}), "optimal (proven)"},
+      {"any solution", Solve(solvable, {.mode = SolveMode::AnySolution}),
+       "solved (not proven optimal)"},
       {"no solution", Solve(unsolvable), "unsolvable (proven)"},
       {"state cap", Solve(bigger, {.max_states = 5}), "gave up (time or memory)"},
       {"memory limit", Solve(bigger, {.max_megabytes = 0.1}), "gave up (time or memory)"},
@@ -284,5 +345,133 @@ TEST(Solver, StopsWhenCancelled) {
   const std::atomic<bool> cancel{true};
   const SolveResult result = Solve(grid, {.seconds = 30, .cancel = &cancel});
   EXPECT_EQ(result.status, SolveStatus::Cancelled);
+  EXPECT_STREQ(Verdict(result), "cancelled");
   EXPECT_LE(result.expanded, 4096u);
 }
+
+// The two optimal modes part on this board: the fewest moves push four times, the fewest pushes
+// walk round the gem; the search over single moves agrees with both.
+TEST(SolverModes, MoveAndPushOptimalDiffer) {
+  const Grid grid = BoardFromRows(
+      {"#######", "# # # #", "# .   ##", "#@ $   #", "# #   ##", "##    #", " ######"});
+  const SolveResult by_moves = Solve(grid, {.mode = SolveMode::MoveOptimal});
+  const SolveResult by_pushes = Solve(grid, {.mode = SolveMode::PushOptimal});
+  const SolveResult any = Solve(grid, {.mode = SolveMode::AnySolution});
+  EXPECT_EQ(std::make_pair(by_moves.moves, by_moves.pushes), std::make_pair(9, 4));
+  EXPECT_EQ(std::make_pair(by_pushes.moves, by_pushes.pushes), std::make_pair(11, 2));
+  EXPECT_EQ(OracleBest(grid), std::make_optional(std::make_pair(9, 4)));
+  EXPECT_EQ(OracleBest(grid, true), std::make_optional(std::make_pair(11, 2)));
+  EXPECT_STREQ(ModeName(by_moves.mode), "move-optimal");
+  EXPECT_STREQ(ModeName(by_pushes.mode), "push-optimal");
+  EXPECT_STREQ(ModeName(any.mode), "any solution");
+  EXPECT_STREQ(Verdict(by_moves), "optimal (proven)");
+  EXPECT_STREQ(Verdict(by_pushes), "optimal (proven)");
+  EXPECT_STREQ(Verdict(any), "solved (not proven optimal)");
+  EXPECT_FALSE(any.optimal);
+}
+
+namespace {
+
+struct PruningCase {
+  std::string name;
+  std::vector<std::string> rows;
+  bool lost;  // what the corral test must say
+};
+
+void PrintTo(const PruningCase& c, std::ostream* os) { *os << c.name; }
+
+// Positions the older checks (dead cells, frozen gems, the matching) let through, each beside a
+// look-alike that can still be solved. The search over single moves settles which is which.
+const PruningCase kPruningCases[] = {
+    // The doorway gem can only go in, where it stops before the gem inside, and she stays out.
+    {"DoorGemStopsBeforeTheGemInside",
+     {"#########", "#@  #   #", "#   $ $.#", "#   #  .#", "#########"},
+     true},
+    {"DoorGemGoesInAndSheFollows",
+     {"#########", "#@  #   #", "#   $  .#", "#   # $.#", "#########"},
+     false},
+    // A gem pushed against the wall of a room she cannot enter any more, whose gem is not in
+    // its place yet.
+    {"LockedOutOfAnUnfinishedRoom",
+     {"#######", "#@    #", "# #$# #", "# #.$.#", "#  #  #", "#######"},
+     true},
+    {"LockedOutOfAFinishedRoom",
+     {"#######", "#@    #", "# #$# #", "# #.*.#", "#  #  #", "#######"},
+     false},
+};
+
+class PruningTable : public ::testing::TestWithParam<PruningCase> {};
+
+TEST_P(PruningTable, CorralTestRefusesOnlyLostPositions) {
+  const PruningCase& c = GetParam();
+  const Grid grid = BoardFromRows(c.rows);
+  // The ground truth, from every single move the rules allow.
+  ASSERT_EQ(OracleBest(grid).has_value(), !c.lost);
+  EXPECT_EQ(CorralDeadlock(grid), c.lost);
+  // The older checks do not see it: the estimate at the start is finite.
+  EXPECT_LT(LowerBound(grid).moves, 1 << 20);
+  const SolveResult result = Solve(grid, {.seconds = 30});
+  EXPECT_EQ(result.status, c.lost ? SolveStatus::Unsolvable : SolveStatus::Solved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, PruningTable, ::testing::ValuesIn(kPruningCases),
+                         [](const auto& test) { return test.param.name; });
+
+// Sound: no position a solution passes through is refused, on every solvable board above.
+TEST(Pruning, NeverRefusesAPositionOnTheWayToASolution) {
+  std::vector<std::vector<std::string>> boards;
+  for (const SolverCase& c : kCases) {
+    if (c.status == SolveStatus::Solved) boards.push_back(c.rows);
+  }
+  for (const PruningCase& c : kPruningCases) {
+    if (!c.lost) boards.push_back(c.rows);
+  }
+  for (const auto& rows : boards) {
+    Grid grid = BoardFromRows(rows);
+    const SolveResult result = Solve(grid, {.mode = SolveMode::PushOptimal});
+    ASSERT_EQ(result.status, SolveStatus::Solved) << rows[1];
+    EXPECT_FALSE(CorralDeadlock(grid)) << rows[1];
+    for (char move : result.solution) {
+      PlayMove(grid, move);
+      EXPECT_FALSE(CorralDeadlock(grid)) << rows[1] << " after " << move;
+      EXPECT_TRUE(OracleBest(grid).has_value());
+    }
+  }
+}
+
+// The door board is refused at the start, before any search, in every mode.
+TEST(Pruning, RefusedPositionsAreCounted) {
+  const Grid grid =
+      BoardFromRows({"#########", "#@  #   #", "#   $ $.#", "#   #  .#", "#########"});
+  for (SolveMode mode : {SolveMode::MoveOptimal, SolveMode::PushOptimal, SolveMode::AnySolution}) {
+    const SolveResult result = Solve(grid, {.mode = mode});
+    EXPECT_EQ(result.status, SolveStatus::Unsolvable) << ModeName(mode);
+    EXPECT_GT(result.pruned, 0u) << ModeName(mode);
+    EXPECT_EQ(result.expanded, 0u) << ModeName(mode);
+  }
+}
+
+// A square of two gems and two walls (or four gems) off the targets is frozen for good; the
+// same square on targets is no loss.
+TEST(Pruning, SquaresOfGemsAndWalls) {
+  const struct {
+    std::vector<std::string> rows;
+    SolveStatus status;
+  } cases[] = {
+      {{"#######", "#     #", "# $$  #", "# ##  #", "# ..  #", "#@    #", "#######"},
+       SolveStatus::Unsolvable},
+      {{"#######", "#     #", "# **  #", "# ##  #", "#  $. #", "#@    #", "#######"},
+       SolveStatus::Solved},
+  };
+  for (const auto& c : cases) {
+    const Grid grid = BoardFromRows(c.rows);
+    const SolveResult result = Solve(grid);
+    EXPECT_EQ(result.status, c.status) << c.rows[2];
+    EXPECT_EQ(OracleBest(grid).has_value(), c.status == SolveStatus::Solved) << c.rows[2];
+    if (c.status == SolveStatus::Unsolvable) {
+      EXPECT_EQ(result.expanded, 0u) << c.rows[2];
+    }
+  }
+}
+
+}  // namespace

@@ -57,7 +57,8 @@ std::vector<std::string> CheckLevelFile(const std::string& bytes, double solve_s
   }
   auto problems = CheckGridShape(*grid);
   if (!problems.empty()) return problems;
-  const SolveResult result = Solve(*grid, {.seconds = solve_seconds, .optimal = false});
+  const SolveResult result =
+      Solve(*grid, {.seconds = solve_seconds, .mode = SolveMode::AnySolution});
   if (result.status == SolveStatus::Unsolvable) problems.push_back("cannot be solved");
   if (result.status == SolveStatus::OutOfTime || result.status == SolveStatus::OutOfMemory) {
     problems.push_back("was not proven solvable: the solver ran " +

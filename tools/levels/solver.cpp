@@ -3,16 +3,28 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <map>
 #include <optional>
+#include <queue>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
 constexpr int kFar = 1 << 20;  // no way there
-constexpr uint32_t kMoveWeight =
-    1024;  // cost = moves * 1024 + pushes: moves first, pushes break ties
+constexpr uint16_t kNoWay = 0xFFFF;
+// A cost is one number ordered as the mode orders solutions: the first count times kWeight plus
+// the second (moves then pushes, or pushes then moves). The top bit marks a closed state.
+constexpr uint32_t kWeight = 1u << 16;
+constexpr uint32_t kClosed = 1u << 31;
+constexpr uint32_t kDead = kClosed - 1;  // the cost of a state the corral test proved lost
 constexpr int kOpposite[4] = {1, 0, 3, 2};
 constexpr double kMegabyte = 1024.0 * 1024.0;
+
+// The corral test searches the region's gems alone, at most this many of them and this many
+// positions deep; past either it proves nothing and prunes nothing.
+constexpr int kCorralMaxGems = 6;
+constexpr uint64_t kCorralMaxExpanded = 600;
 
 // The room boiled down to the cells the player can ever stand on, numbered 0..n-1.
 struct Room {
@@ -21,8 +33,45 @@ struct Room {
   std::vector<std::array<int, 4>> next;  // compact neighbours, -1 for a wall
   std::vector<bool> target;
   std::vector<int> targets;
-  std::vector<std::vector<int>> push_distance;  // [target][cell]: pushes on an empty room
-  std::vector<bool> dead;                       // no target can ever be reached from here
+  // [c * n + p]: with a gem on c and no other gem, the side of c (0-3, the first in the order
+  // of Neighbour) whose area holds p; 255 for p == c.
+  std::vector<uint8_t> side_area;
+  // [(t * n + c) * 16 + sides]: fewest pushes taking a gem on c to target t on an otherwise
+  // empty room, for a player who can reach the sides of c in the 4-bit mask `sides`.
+  std::vector<uint16_t> push_distance;
+  std::vector<bool> dead;  // no target can ever be reached from here
+  // [c * 4 + s]: fewest moves, pushes and the steps between them, taking a gem on c to the
+  // nearest target on a room without other gems, for a player standing on side s of it.
+  std::vector<uint16_t> gem_moves;
+  // [(c * 4 + s) * n + p]: steps between p and side s of c, with c taken as a wall.
+  std::vector<uint16_t> side_steps;
+
+  int StepsToSide(int gem, int side, int player) const {
+    return side_steps[(static_cast<size_t>(gem) * 4 + static_cast<size_t>(side)) *
+                          static_cast<size_t>(n) +
+                      static_cast<size_t>(player)];
+  }
+
+  uint8_t Area(int gem, int cell) const {
+    return side_area[static_cast<size_t>(gem) * static_cast<size_t>(n) + static_cast<size_t>(cell)];
+  }
+  // The sides of a gem on `gem` that a player on `player` can walk to with only that gem in
+  // the way.
+  int ReachableSides(int gem, int player) const {
+    const uint8_t area = Area(gem, player);
+    int mask = 0;
+    for (int s = 0; s < 4; ++s) {
+      const int side = next[static_cast<size_t>(gem)][static_cast<size_t>(s)];
+      if (side >= 0 && Area(gem, side) == area) mask |= 1 << s;
+    }
+    return mask;
+  }
+  int PushDistance(size_t target_index, int gem, int sides) const {
+    const uint16_t d =
+        push_distance[(target_index * static_cast<size_t>(n) + static_cast<size_t>(gem)) * 16 +
+                      static_cast<size_t>(sides)];
+    return d == kNoWay ? kFar : d;
+  }
 };
 
 Room MakeRoom(const Grid& grid, const std::array<bool, kCells>& inside) {
@@ -33,8 +82,9 @@ Room MakeRoom(const Grid& grid, const std::array<bool, kCells>& inside) {
     compact[static_cast<size_t>(i)] = room.n++;
     room.grid_cell.push_back(i);
   }
-  room.next.resize(static_cast<size_t>(room.n));
-  room.target.resize(static_cast<size_t>(room.n));
+  const size_t n = static_cast<size_t>(room.n);
+  room.next.resize(n);
+  room.target.resize(n);
   for (int c = 0; c < room.n; ++c) {
     const int cell = room.grid_cell[static_cast<size_t>(c)];
     for (int d = 0; d < 4; ++d) {
@@ -47,46 +97,151 @@ Room MakeRoom(const Grid& grid, const std::array<bool, kCells>& inside) {
       room.targets.push_back(c);
     }
   }
-  // Pulling a gem away from each target finds every cell it could have been pushed from.
-  for (int t : room.targets) {
-    std::vector<int> dist(static_cast<size_t>(room.n), kFar);
-    std::vector<int> queue{t};
-    dist[static_cast<size_t>(t)] = 0;
-    for (size_t head = 0; head < queue.size(); ++head) {
-      const int at = queue[head];
-      for (int d = 0; d < 4; ++d) {
-        const int from = room.next[static_cast<size_t>(at)][static_cast<size_t>(d)];
-        if (from < 0) continue;
-        const int pusher = room.next[static_cast<size_t>(from)][static_cast<size_t>(d)];
-        if (pusher < 0 || dist[static_cast<size_t>(from)] != kFar) continue;
-        dist[static_cast<size_t>(from)] = dist[static_cast<size_t>(at)] + 1;
-        queue.push_back(from);
+  std::vector<int> queue;
+  // The areas around each cell taken as a wall.
+  room.side_area.assign(n * n, 255);
+  for (int c = 0; c < room.n; ++c) {
+    uint8_t* area = room.side_area.data() + static_cast<size_t>(c) * n;
+    for (int s = 0; s < 4; ++s) {
+      const int start = room.next[static_cast<size_t>(c)][static_cast<size_t>(s)];
+      if (start < 0 || area[start] != 255) continue;
+      area[start] = static_cast<uint8_t>(s);
+      queue.assign(1, start);
+      for (size_t head = 0; head < queue.size(); ++head) {
+        for (int next : room.next[static_cast<size_t>(queue[head])]) {
+          if (next < 0 || next == c || area[next] != 255) continue;
+          area[next] = static_cast<uint8_t>(s);
+          queue.push_back(next);
+        }
       }
     }
-    room.push_distance.push_back(std::move(dist));
   }
-  room.dead.assign(static_cast<size_t>(room.n), true);
-  for (const auto& dist : room.push_distance) {
+  // Per target, a breadth-first search backwards over (gem cell, player side): a push by a
+  // player on side s moves the gem from c to the cell opposite s, and leaves the player on
+  // side s of it. Before that push the player may have stood on any side of c in the same area.
+  const size_t targets = room.targets.size();
+  room.push_distance.assign(targets * n * 16, kNoWay);
+  std::vector<uint16_t> dist(n * 4);
+  std::vector<std::pair<int, int>> todo;
+  room.dead.assign(n, true);
+  for (size_t t = 0; t < targets; ++t) {
+    std::fill(dist.begin(), dist.end(), kNoWay);
+    todo.clear();
+    const int goal = room.targets[t];
+    for (int s = 0; s < 4; ++s) {
+      if (room.next[static_cast<size_t>(goal)][static_cast<size_t>(s)] < 0) continue;
+      dist[static_cast<size_t>(goal) * 4 + static_cast<size_t>(s)] = 0;
+      todo.emplace_back(goal, s);
+    }
+    for (size_t head = 0; head < todo.size(); ++head) {
+      const auto [to, s] = todo[head];
+      const uint16_t here = dist[static_cast<size_t>(to) * 4 + static_cast<size_t>(s)];
+      const int from = room.next[static_cast<size_t>(to)][static_cast<size_t>(s)];
+      const int stood = room.next[static_cast<size_t>(from)][static_cast<size_t>(s)];
+      if (stood < 0) continue;
+      for (int s2 = 0; s2 < 4; ++s2) {
+        const int side = room.next[static_cast<size_t>(from)][static_cast<size_t>(s2)];
+        if (side < 0 || room.Area(from, side) != room.Area(from, stood)) continue;
+        uint16_t& d = dist[static_cast<size_t>(from) * 4 + static_cast<size_t>(s2)];
+        if (d != kNoWay) continue;
+        d = static_cast<uint16_t>(here + 1);
+        todo.emplace_back(from, s2);
+      }
+    }
     for (int c = 0; c < room.n; ++c) {
-      if (dist[static_cast<size_t>(c)] < kFar) room.dead[static_cast<size_t>(c)] = false;
+      for (int mask = 1; mask < 16; ++mask) {
+        uint16_t best = kNoWay;
+        for (int s = 0; s < 4; ++s) {
+          if (mask & (1 << s))
+            best = std::min(best, dist[static_cast<size_t>(c) * 4 + static_cast<size_t>(s)]);
+        }
+        room.push_distance[(t * n + static_cast<size_t>(c)) * 16 + static_cast<size_t>(mask)] =
+            best;
+        if (best != kNoWay) room.dead[static_cast<size_t>(c)] = false;
+      }
+    }
+  }
+  // Moves per gem, by Dijkstra backwards from every target at once: before a push from side s2
+  // that takes the gem from c to c', the player walked round c from whichever side s she stood.
+  room.gem_moves.assign(n * 4, kNoWay);
+  std::vector<uint16_t> round(n * 16, kNoWay);  // [c * 16 + s * 4 + s2]: steps round c
+  std::vector<int> steps(n);
+  room.side_steps.assign(n * 4 * n, kNoWay);
+  for (int c = 0; c < room.n; ++c) {
+    for (int s = 0; s < 4; ++s) {
+      const int from = room.next[static_cast<size_t>(c)][static_cast<size_t>(s)];
+      if (from < 0) continue;
+      uint16_t* to_side =
+          room.side_steps.data() + (static_cast<size_t>(c) * 4 + static_cast<size_t>(s)) * n;
+      std::fill(steps.begin(), steps.end(), -1);
+      steps[static_cast<size_t>(from)] = 0;
+      queue.assign(1, from);
+      for (size_t head = 0; head < queue.size(); ++head) {
+        for (int next : room.next[static_cast<size_t>(queue[head])]) {
+          if (next < 0 || next == c || steps[static_cast<size_t>(next)] >= 0) continue;
+          steps[static_cast<size_t>(next)] = steps[static_cast<size_t>(queue[head])] + 1;
+          queue.push_back(next);
+        }
+      }
+      for (int p = 0; p < room.n; ++p) {
+        if (steps[static_cast<size_t>(p)] >= 0)
+          to_side[p] = static_cast<uint16_t>(steps[static_cast<size_t>(p)]);
+      }
+      for (int s2 = 0; s2 < 4; ++s2) {
+        const int to = room.next[static_cast<size_t>(c)][static_cast<size_t>(s2)];
+        if (to >= 0 && steps[static_cast<size_t>(to)] >= 0)
+          round[static_cast<size_t>(c) * 16 + static_cast<size_t>(s) * 4 +
+                static_cast<size_t>(s2)] = static_cast<uint16_t>(steps[static_cast<size_t>(to)]);
+      }
+    }
+  }
+  using Entry = std::pair<int, int>;  // moves, c * 4 + s
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> frontier;
+  for (int t : room.targets) {
+    for (int s = 0; s < 4; ++s) {
+      if (room.next[static_cast<size_t>(t)][static_cast<size_t>(s)] < 0) continue;
+      room.gem_moves[static_cast<size_t>(t) * 4 + static_cast<size_t>(s)] = 0;
+      frontier.push({0, t * 4 + s});
+    }
+  }
+  while (!frontier.empty()) {
+    const auto [moves, at] = frontier.top();
+    frontier.pop();
+    if (moves != room.gem_moves[static_cast<size_t>(at)]) continue;
+    const int to = at / 4, s2 = at % 4;
+    const int c = room.next[static_cast<size_t>(to)][static_cast<size_t>(s2)];
+    if (room.next[static_cast<size_t>(c)][static_cast<size_t>(s2)] < 0)
+      continue;  // no room to push
+    for (int s = 0; s < 4; ++s) {
+      const uint16_t walk =
+          round[static_cast<size_t>(c) * 16 + static_cast<size_t>(s) * 4 + static_cast<size_t>(s2)];
+      if (walk == kNoWay) continue;
+      const int total = moves + walk + 1;
+      uint16_t& best = room.gem_moves[static_cast<size_t>(c) * 4 + static_cast<size_t>(s)];
+      if (total >= best) continue;
+      best = static_cast<uint16_t>(total);
+      frontier.push({total, c * 4 + s});
     }
   }
   return room;
 }
 
-// Cheapest assignment of gems to distinct targets by push distance (Hungarian method), or kFar
-// when some gem can reach no free target. Fixed arrays: it runs for every new state.
+// Cheapest assignment of gems to distinct targets (Hungarian method) for a cost table filled
+// by the caller; kFar or more when some gem can reach no free target. Fixed arrays: it runs
+// for every new state.
 class Matching {
  public:
   static constexpr int kMax = kCells + 1;
 
-  explicit Matching(const Room& room) : room_(room) {}
+  explicit Matching(int targets)
+      : m_(static_cast<size_t>(targets)), cost_(static_cast<size_t>(kMax) * m_) {}
 
-  int Cost(const uint8_t* gems, int k) {
-    const int m = static_cast<int>(room_.targets.size());
-    auto cost = [&](int i, int j) {
-      return room_.push_distance[static_cast<size_t>(j - 1)][gems[i - 1]];
-    };
+  int& At(int gem, int target) {
+    return cost_[static_cast<size_t>(gem) * m_ + static_cast<size_t>(target)];
+  }
+
+  int Cost(int k, int m) {
+    auto cost = [&](int i, int j) { return At(i - 1, j - 1); };
     std::fill(u_, u_ + k + 1, 0);
     std::fill(v_, v_ + m + 1, 0);
     std::fill(match_, match_ + m + 1, 0);
@@ -135,40 +290,44 @@ class Matching {
   }
 
  private:
-  const Room& room_;
+  size_t m_;
+  std::vector<int> cost_;  // [gem * targets + target]
   int u_[kMax], v_[kMax], match_[kMax], way_[kMax], minv_[kMax];
   bool used_[kMax];
 };
 
+// 8 bytes a state. Which gem moved and where is read off the keys of the state and its parent.
 struct Node {
   uint32_t parent;
-  uint32_t cost;        // moves * kMoveWeight + pushes
-  uint8_t pushed_from;  // cell of the gem before the push that made this state
-  uint8_t direction;
-  bool closed;
+  uint32_t cost;  // in the mode's order; kClosed set once expanded; kDead for a lost state
 };
 
-struct OpenEntry {
-  uint32_t f, g, node;
-  bool operator<(const OpenEntry& o) const {
-    // std::priority_queue pops the greatest: lowest f first, then the deepest.
-    return f != o.f ? f > o.f : g < o.g;
-  }
+enum class Outcome { Solved, Unsolvable, OutOfTime, OutOfMemory, Cancelled, Escaped };
+
+// What a search is for beyond the caller's limits: the corral test runs small searches of its
+// own, without corral tests, that stop when the player gets into the region.
+struct Options {
+  SolveMode mode = SolveMode::MoveOptimal;
+  bool corral_test = true;
+  uint64_t max_expanded = std::numeric_limits<uint64_t>::max();
+  const std::vector<bool>* escape = nullptr;  // cells; reaching one ends the search
+  int table_bits = 16;
 };
 
 class Search {
  public:
-  Search(const Room& room, int gem_count, const SolveLimits& limits)
+  Search(const Room& room, int gem_count, const SolveLimits& limits, const Options& options)
       : room_(room),
         k_(gem_count),
         stride_(static_cast<size_t>(gem_count) + 1),
         limits_(limits),
-        matching_(room),
+        options_(options),
+        matching_(static_cast<int>(room.targets.size())),
         occupied_(static_cast<size_t>(room.n)),
         dist_(static_cast<size_t>(room.n)),
         steps_(static_cast<size_t>(room.n)),
         seen_(static_cast<size_t>(room.n)) {
-    table_.assign(1 << 16, 0);
+    table_.assign(size_t{1} << options.table_bits, 0);
   }
 
   // The estimate for the start; kFar when the start is already lost.
@@ -179,80 +338,117 @@ class Search {
     return h;
   }
 
-  SolveResult Run(std::vector<uint8_t> start_gems, uint8_t player) {
-    const auto began = std::chrono::steady_clock::now();
-    SolveResult result;
+  Outcome Run(std::vector<uint8_t> start_gems, uint8_t player, SolveResult& result) {
+    began_ = std::chrono::steady_clock::now();
     std::sort(start_gems.begin(), start_gems.end());
     start_player_ = player;
-    for (uint8_t gem : start_gems) occupied_[gem] = 1;
     std::vector<uint8_t> key(start_gems);
+    for (uint8_t gem : start_gems) occupied_[gem] = 1;
     key.push_back(PlayerKey(player));
-    for (uint8_t gem : start_gems) occupied_[gem] = 0;
-    for (int i = 0; i < k_; ++i) occupied_[key[static_cast<size_t>(i)]] = 1;
     bool frozen_off_target = false;
     for (int i = 0; i < k_; ++i) Frozen(key[static_cast<size_t>(i)], frozen_off_target);
     const Bound h = Estimate(key.data(), player);
-    for (int i = 0; i < k_; ++i) occupied_[key[static_cast<size_t>(i)]] = 0;
-    if (frozen_off_target || h.moves >= kFar) return Finish(result, SolveStatus::Unsolvable, began);
-    const uint32_t first = Insert(key.data(), Node{0, 0, 0, 0, false});
-    Push({Priority(0, h), 0, first});
+    // The start may already hold a region lost as the corral test sees it.
+    bool lost = false;
+    if (options_.corral_test && !frozen_off_target && h.moves < kFar) {
+      for (int i = 0; i < k_ && !lost; ++i)
+        lost = CorralLost(key.data(), player, key[static_cast<size_t>(i)]);
+      result.pruned += lost;
+    }
+    for (uint8_t gem : start_gems) occupied_[gem] = 0;
+    if (escaped_) return Finish(result, Outcome::Escaped);
+    if (frozen_off_target || h.moves >= kFar || lost) return Finish(result, Outcome::Unsolvable);
+    const uint32_t first = Insert(key.data(), Node{0, 0});
+    Open(Priority(0, h), first);
 
     std::vector<uint8_t> child(stride_);
     while (!open_.empty()) {
-      std::pop_heap(open_.begin(), open_.end());
-      const OpenEntry entry = open_.back();
-      open_.pop_back();
-      Node& node = nodes_[entry.node];
-      if (node.closed || node.cost != entry.g) continue;
-      node.closed = true;
-      const uint8_t* state = Key(entry.node);
+      auto bucket = open_.begin();
+      const uint32_t index = bucket->second.back();
+      bucket->second.pop_back();
+      if (bucket->second.empty()) {
+        open_bytes_ -= bucket->second.capacity() * sizeof(uint32_t) + kBucketBytes;
+        open_.erase(bucket);
+      }
+      Node& node = nodes_[index];
+      if (node.cost & kClosed) continue;  // reached again more cheaply and expanded then
+      node.cost |= kClosed;
+      const uint8_t* state = Key(index);
       if (Solved(state)) {
-        Reconstruct(entry.node, result);
-        result.optimal = limits_.optimal;
-        return Finish(result, SolveStatus::Solved, began);
+        Reconstruct(index, result);
+        return Finish(result, Outcome::Solved);
       }
       if (++result.expanded % 4096 == 0) {
         if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed))
-          return Finish(result, SolveStatus::Cancelled, began);
-        if (Elapsed(began) > limits_.seconds) return Finish(result, SolveStatus::OutOfTime, began);
+          return Finish(result, Outcome::Cancelled);
+        if (Elapsed() > limits_.seconds) return Finish(result, Outcome::OutOfTime);
       }
-      if (nodes_.size() >= limits_.max_states ||
+      if (result.expanded > options_.max_expanded) return Finish(result, Outcome::OutOfMemory);
+      if (nodes_.size() >= std::min<uint64_t>(limits_.max_states, kIndexMask - 1) ||
           static_cast<double>(BytesHeld()) > limits_.max_megabytes * kMegabyte)
-        return Finish(result, SolveStatus::OutOfMemory, began);
-      Expand(entry.node, child);
+        return Finish(result, Outcome::OutOfMemory);
+      Expand(index, child, result);
+      if (escaped_) return Finish(result, Outcome::Escaped);
     }
-    return Finish(result, SolveStatus::Unsolvable, began);
+    return Finish(result, Outcome::Unsolvable);
+  }
+
+  // The key the search would give the start: sorted gems and the player's part.
+  std::vector<uint8_t> StartKey(std::vector<uint8_t> gems, uint8_t player) {
+    std::sort(gems.begin(), gems.end());
+    for (uint8_t gem : gems) occupied_[gem] = 1;
+    gems.push_back(PlayerKey(player));
+    for (int i = 0; i < k_; ++i) occupied_[gems[static_cast<size_t>(i)]] = 0;
+    escaped_ = false;
+    return gems;
   }
 
  private:
+  static constexpr size_t kBucketBytes = 64;  // a std::map node with its vector
+
+  bool Exact() const { return options_.mode != SolveMode::AnySolution; }
+
   uint32_t Priority(uint32_t cost, Bound left) const {
-    const uint32_t estimate =
-        static_cast<uint32_t>(left.moves) * kMoveWeight + static_cast<uint32_t>(left.pushes);
-    return limits_.optimal ? cost + estimate : estimate;
+    switch (options_.mode) {
+      case SolveMode::MoveOptimal:
+        return cost + static_cast<uint32_t>(left.moves) * kWeight +
+               static_cast<uint32_t>(left.pushes);
+      case SolveMode::PushOptimal:
+        return cost + static_cast<uint32_t>(left.pushes) * kWeight +
+               static_cast<uint32_t>(left.moves);
+      case SolveMode::AnySolution: break;
+    }
+    // Greedy: the pushes still needed, and among equals the newest state (the bucket is a
+    // stack), which dives towards a solution.
+    return static_cast<uint32_t>(left.pushes);
   }
 
-  void Push(const OpenEntry& entry) {
-    open_.push_back(entry);
-    std::push_heap(open_.begin(), open_.end());
+  // Equal priorities come out newest first: in the last layer of an optimal search that is
+  // deepest first, the quickest way to the goal.
+  void Open(uint32_t priority, uint32_t index) {
+    auto [bucket, added] = open_.try_emplace(priority);
+    std::vector<uint32_t>& stack = bucket->second;
+    const size_t before = stack.capacity();
+    stack.push_back(index);
+    open_bytes_ += (stack.capacity() - before) * sizeof(uint32_t) + (added ? kBucketBytes : 0);
+    peak_bytes_ = std::max(peak_bytes_, BytesHeld());
   }
 
-  // Containers only grow, so this is also the peak.
   size_t BytesHeld() const {
     return keys_.capacity() + nodes_.capacity() * sizeof(Node) +
-           table_.capacity() * sizeof(uint32_t) + open_.capacity() * sizeof(OpenEntry);
+           table_.capacity() * sizeof(uint32_t) + open_bytes_ + corral_bytes_;
   }
 
-  static double Elapsed(std::chrono::steady_clock::time_point began) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  double Elapsed() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
   }
 
-  SolveResult& Finish(SolveResult& r, SolveStatus status,
-                      std::chrono::steady_clock::time_point began) {
-    r.status = status;
+  Outcome Finish(SolveResult& r, Outcome outcome) {
     r.stored = nodes_.size();
-    r.megabytes = static_cast<double>(BytesHeld()) / kMegabyte;
-    r.seconds = Elapsed(began);
-    return r;
+    peak_bytes_ = std::max(peak_bytes_, BytesHeld());
+    r.megabytes = static_cast<double>(peak_bytes_) / kMegabyte;
+    r.seconds = Elapsed();
+    return outcome;
   }
 
   const uint8_t* Key(uint32_t node) const { return keys_.data() + node * stride_; }
@@ -270,21 +466,37 @@ class Search {
     return h ^ (h >> 29);
   }
 
-  // Slot of the key in the table: its node + 1, or 0 where it would go.
+  // A table entry: the state's index + 1 in the low bits, and in the top bits a few bits of
+  // its hash, which spare most comparisons of keys that only share a slot's neighbourhood.
+  static constexpr int kIndexBits = 27;
+  static constexpr uint32_t kIndexMask = (1u << kIndexBits) - 1;
+
+  static uint32_t Fingerprint(uint64_t hash) {
+    return static_cast<uint32_t>(hash >> 59) << kIndexBits;
+  }
+
+  // Slot of the key in the table: its entry, or 0 where it would go.
   size_t Find(const uint8_t* key) const {
+    const uint64_t hash = Hash(key);
+    const uint32_t print = Fingerprint(hash);
     const size_t mask = table_.size() - 1;
-    for (size_t slot = Hash(key) & mask;; slot = (slot + 1) & mask) {
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
       const uint32_t stored = table_[slot];
-      if (stored == 0 || std::equal(key, key + stride_, Key(stored - 1))) return slot;
+      if (stored == 0) return slot;
+      if ((stored & ~kIndexMask) == print &&
+          std::equal(key, key + stride_, Key((stored & kIndexMask) - 1)))
+        return slot;
     }
   }
 
+  static uint32_t IndexOf(uint32_t entry) { return (entry & kIndexMask) - 1; }
+
   uint32_t Insert(const uint8_t* key, const Node& node) {
-    if ((nodes_.size() + 1) * 2 > table_.size()) Grow();
+    if ((nodes_.size() + 1) * 4 > table_.size() * 3) Grow();  // at most three quarters full
     const uint32_t index = static_cast<uint32_t>(nodes_.size());
     keys_.insert(keys_.end(), key, key + stride_);
     nodes_.push_back(node);
-    table_[Find(key)] = index + 1;
+    table_[Find(key)] = (index + 1) | Fingerprint(Hash(key));
     return index;
   }
 
@@ -292,7 +504,7 @@ class Search {
     std::vector<uint32_t> old(table_.size() * 2, 0);
     table_.swap(old);
     for (uint32_t stored : old) {
-      if (stored != 0) table_[Find(Key(stored - 1))] = stored;
+      if (stored != 0) table_[Find(Key(IndexOf(stored)))] = stored;
     }
   }
 
@@ -315,38 +527,79 @@ class Search {
     }
   }
 
-  // The player's part of a state. Counting moves needs the exact cell; whether a level can be
-  // solved at all depends only on the area the player can reach, named by its first cell, so
-  // states that differ only by where the player stands in it are one.
-  uint8_t PlayerKey(uint8_t player) {
-    if (limits_.optimal) return player;
-    std::fill(seen_.begin(), seen_.end(), false);
+  // Marks the player's area in seen_ (under a fresh stamp) and returns its first cell.
+  int Reach(uint8_t player) {
+    ++stamp_;
     queue_.clear();
     queue_.push_back(player);
-    seen_[player] = true;
+    seen_[player] = stamp_;
     int first = player;
     for (size_t head = 0; head < queue_.size(); ++head) {
       const int at = queue_[head];
       first = std::min(first, at);
+      if (options_.escape && (*options_.escape)[static_cast<size_t>(at)]) escaped_ = true;
       for (int next : room_.next[static_cast<size_t>(at)]) {
-        if (next < 0 || occupied_[static_cast<size_t>(next)] || seen_[static_cast<size_t>(next)])
+        if (next < 0 || occupied_[static_cast<size_t>(next)] ||
+            seen_[static_cast<size_t>(next)] == stamp_)
           continue;
-        seen_[static_cast<size_t>(next)] = true;
+        seen_[static_cast<size_t>(next)] = stamp_;
         queue_.push_back(next);
       }
     }
-    return static_cast<uint8_t>(first);
+    return first;
   }
 
-  // What is left to do, at least, with occupied_ holding the gems: every push the matching
-  // needs, each one move, and the walk to wherever the first of them can start.
+  // The player's part of a state. Counting moves needs the exact cell; whether a level can be
+  // solved at all depends only on the area the player can reach, named by its first cell, so
+  // states that differ only by where the player stands in it are one.
+  uint8_t PlayerKey(uint8_t player) {
+    if (Exact() && !options_.escape) return player;
+    const int first = Reach(player);
+    return Exact() ? player : static_cast<uint8_t>(first);
+  }
+
+  // What is left to do, at least, with occupied_ holding the gems: the cheapest matching of
+  // gems to targets by pushes, where a gem's pushes count from the sides of it the player can
+  // get to now (with that gem alone in her way: any other gem in it would only make her way
+  // longer), each push one move; and the walking this implies, the larger of two counts that
+  // each hold for every solution:
+  //   - every push and the walk to wherever the first push can start;
+  //   - for each gem off its target, the moves that gem alone costs: the steps to a cell beside
+  //     it (she cannot move it before she stands there), then its pushes and, between two of
+  //     them, the way round it from behind it to the next side (it stands still meanwhile, so
+  //     her way cannot cross it; other gems could only lengthen it, and any push of theirs on
+  //     the way is a move too). Every move takes her one cell, so none of this is shorter on
+  //     the room without the other gems.
   Bound Estimate(const uint8_t* gems, int player) {
-    const int pushes = matching_.Cost(gems, k_);
-    if (pushes == 0) return {0, 0};
+    const int m = static_cast<int>(room_.targets.size());
+    bool all_placed = true;
+    for (int i = 0; i < k_; ++i) {
+      const int gem = gems[i];
+      all_placed = all_placed && room_.target[static_cast<size_t>(gem)];
+      const int sides = room_.ReachableSides(gem, player);
+      for (int j = 0; j < m; ++j)
+        matching_.At(i, j) = room_.PushDistance(static_cast<size_t>(j), gem, sides);
+    }
+    if (all_placed) return {0, 0};
+    const int pushes = matching_.Cost(k_, m);
     if (pushes >= kFar) return {kFar, kFar};
     const int steps = StepsToAPush(player);
     if (steps >= kFar) return {kFar, kFar};
-    return {pushes + steps, pushes};
+    int farthest = 0;
+    for (int i = 0; i < k_; ++i) {
+      const int gem = gems[i];
+      if (room_.target[static_cast<size_t>(gem)]) continue;
+      int own = kFar;
+      for (int s = 0; s < 4; ++s) {
+        const int side = room_.next[static_cast<size_t>(gem)][static_cast<size_t>(s)];
+        const uint16_t after =
+            room_.gem_moves[static_cast<size_t>(gem) * 4 + static_cast<size_t>(s)];
+        const int reach = side >= 0 ? room_.StepsToSide(gem, s, player) : kNoWay;
+        if (reach != kNoWay && after != kNoWay) own = std::min(own, reach + after);
+      }
+      farthest = std::max(farthest, own);
+    }
+    return {std::max(pushes + steps, farthest), pushes};
   }
 
   // Whether a player standing there can push a gem next to it forward: not into a gem, a wall
@@ -389,7 +642,8 @@ class Search {
 
   // A gem that can move along neither axis, and everything it leans on, stays where it is for
   // good; off a target that is the end of the level. `off_target` is set only through gems
-  // whose freezing is confirmed all the way up.
+  // whose freezing is confirmed all the way up. Squares of gems and walls (2 x 2) are the
+  // commonest case.
   bool Frozen(int cell, bool& off_target) {
     occupied_[static_cast<size_t>(cell)] = 2;  // leaning gems see this one as a wall
     bool off = !room_.target[static_cast<size_t>(cell)];
@@ -413,10 +667,142 @@ class Search {
     return frozen;
   }
 
-  void Expand(uint32_t index, std::vector<uint8_t>& child) {
+ public:
+  // The corral test, with occupied_ holding the gems of `gems` (sorted, k_ of them) and the
+  // player on `player`, after a push that left a gem on `pushed_to`: a region next to that gem
+  // that the player cannot reach. Any solution must bring every gem touching it onto a target
+  // while the others only stand in the way. Take the others off the board: if then, searching
+  // every position, those gems can neither all reach targets nor let the player into the
+  // region, then with the others on the board they cannot either. Sound for any set of gems;
+  // the region only picks a set likely to be stuck and ends the small search early, when she
+  // gets in (that proves nothing, and prunes nothing).
+  bool CorralLost(const uint8_t* gems, int player, int pushed_to) {
+    ++corral_stamp_;  // nothing marked by an earlier call counts
+    for (int side : room_.next[static_cast<size_t>(pushed_to)]) {
+      if (side < 0 || side == player || occupied_[static_cast<size_t>(side)] ||
+          corral_[static_cast<size_t>(side)] == corral_stamp_)
+        continue;
+      // The region: free cells that meet this side. Mostly she is close by (she stands beside
+      // the gem too), and the search ends as soon as it finds her: no region.
+      ++corral_stamp_;
+      const uint32_t mark = corral_stamp_;
+      std::vector<int>& region = corral_queue_;
+      region.assign(1, side);
+      corral_[static_cast<size_t>(side)] = mark;
+      bool meets_her = false;
+      for (size_t head = 0; head < region.size() && !meets_her; ++head) {
+        for (int next : room_.next[static_cast<size_t>(region[head])]) {
+          if (next < 0 || occupied_[static_cast<size_t>(next)] ||
+              corral_[static_cast<size_t>(next)] == mark)
+            continue;
+          if (next == player) {
+            meets_her = true;
+            break;
+          }
+          corral_[static_cast<size_t>(next)] = mark;
+          region.push_back(next);
+        }
+      }
+      if (meets_her) continue;
+      const uint32_t reached = mark;
+      std::vector<uint8_t> fence;
+      bool some_off_target = false;
+      for (int i = 0; i < k_; ++i) {
+        const int gem = gems[i];
+        bool touches = false;
+        for (int next : room_.next[static_cast<size_t>(gem)])
+          touches = touches || (next >= 0 && corral_[static_cast<size_t>(next)] == reached);
+        if (!touches) continue;
+        fence.push_back(static_cast<uint8_t>(gem));
+        some_off_target = some_off_target || !room_.target[static_cast<size_t>(gem)];
+      }
+      if (!some_off_target || static_cast<int>(fence.size()) > kCorralMaxGems) continue;
+      escape_cells_.assign(static_cast<size_t>(room_.n), false);
+      for (int cell : region) escape_cells_[static_cast<size_t>(cell)] = true;
+      if (SubsetLost(fence, player)) return true;
+    }
+    return false;
+  }
+
+  // The same for gems given apart from any search.
+  bool CorralLostAt(const std::vector<uint8_t>& gems, int player, int pushed_to) {
+    for (uint8_t gem : gems) occupied_[gem] = 1;
+    const bool lost = CorralLost(gems.data(), player, pushed_to);
+    for (uint8_t gem : gems) occupied_[gem] = 0;
+    return lost;
+  }
+
+ private:
+  bool SubsetLost(const std::vector<uint8_t>& fence, int player) {
+    Options sub_options;
+    sub_options.mode = SolveMode::AnySolution;
+    sub_options.corral_test = false;
+    sub_options.max_expanded = kCorralMaxExpanded;
+    sub_options.escape = &escape_cells_;
+    sub_options.table_bits = 10;
+    SolveLimits sub_limits;
+    sub_limits.seconds = std::numeric_limits<double>::infinity();
+    Search sub(room_, static_cast<int>(fence.size()), sub_limits, sub_options);
+    std::vector<uint8_t> key = sub.StartKey(fence, static_cast<uint8_t>(player));
+    const std::string cache_key(key.begin(), key.end());
+    const auto known = corral_cache_.find(cache_key);
+    if (known != corral_cache_.end()) return known->second;
+    SolveResult ignored;
+    const bool lost = sub.Run(fence, static_cast<uint8_t>(player), ignored) == Outcome::Unsolvable;
+    corral_cache_.emplace(cache_key, lost);
+    corral_bytes_ += cache_key.size() + 64;
+    return lost;
+  }
+
+  bool Free(int cell) const { return cell >= 0 && !occupied_[static_cast<size_t>(cell)]; }
+
+  // Whether a gem just pushed onto `to` can border a region the player cannot reach, with
+  // occupied_ holding the new position and dist_ the player's steps before the push: a free
+  // cell beside it that she could not reach then, or free cells beside it that do not meet
+  // around it (so that the gem may cut her area in two). Otherwise there is no region to test.
+  bool MayCloseRegion(int to) const {
+    const auto& around = room_.next[static_cast<size_t>(to)];
+    for (int side : around) {
+      if (Free(side) && dist_[static_cast<size_t>(side)] == kFar) return true;
+    }
+    // The ring of eight cells around `to`, clockwise from above.
+    constexpr int kClockwise[4] = {0, 3, 1, 2};  // up, right, down, left
+    int ring[8];
+    for (int i = 0; i < 4; ++i) {
+      const int d = kClockwise[i], e = kClockwise[(i + 1) % 4];
+      const int straight = around[static_cast<size_t>(d)];
+      const int turn = around[static_cast<size_t>(e)];
+      ring[2 * i] = straight;
+      int corner =
+          straight >= 0 ? room_.next[static_cast<size_t>(straight)][static_cast<size_t>(e)] : -1;
+      if (corner < 0 && turn >= 0)
+        corner = room_.next[static_cast<size_t>(turn)][static_cast<size_t>(d)];
+      ring[2 * i + 1] = corner;
+    }
+    int start = -1;
+    for (int i = 0; i < 8; ++i) {
+      if (!Free(ring[i])) start = i;
+    }
+    if (start < 0) return false;  // free all round
+    int runs_with_a_side = 0;
+    bool in_run = false, run_has_side = false;
+    for (int step = 1; step <= 8; ++step) {
+      const int i = (start + step) % 8;
+      if (Free(ring[i])) {
+        in_run = true;
+        run_has_side = run_has_side || i % 2 == 0;
+      } else if (in_run) {
+        runs_with_a_side += run_has_side;
+        in_run = run_has_side = false;
+      }
+    }
+    return runs_with_a_side > 1;
+  }
+
+  void Expand(uint32_t index, std::vector<uint8_t>& child, SolveResult& result) {
     state_.assign(Key(index), Key(index) + stride_);
     const std::vector<uint8_t>& state = state_;
-    const uint32_t cost = nodes_[index].cost;
+    const uint32_t cost = nodes_[index].cost & ~kClosed;
     for (int i = 0; i < k_; ++i) occupied_[state[static_cast<size_t>(i)]] = 1;
     Walk(state[static_cast<size_t>(k_)]);
     for (int i = 0; i < k_; ++i) {
@@ -428,8 +814,13 @@ class Search {
             room_.dead[static_cast<size_t>(to)])
           continue;
         if (dist_[static_cast<size_t>(stand)] == kFar) continue;
-        const uint32_t child_cost =
-            cost + static_cast<uint32_t>(dist_[static_cast<size_t>(stand)] + 1) * kMoveWeight + 1;
+        const uint32_t steps = static_cast<uint32_t>(dist_[static_cast<size_t>(stand)]);
+        uint32_t child_cost = cost;
+        switch (options_.mode) {
+          case SolveMode::MoveOptimal: child_cost += (steps + 1) * kWeight + 1; break;
+          case SolveMode::PushOptimal: child_cost += kWeight + steps + 1; break;
+          case SolveMode::AnySolution: child_cost += 1; break;
+        }
 
         std::copy(state.begin(), state.end(), child.begin());
         child[static_cast<size_t>(i)] = static_cast<uint8_t>(to);
@@ -437,53 +828,81 @@ class Search {
         occupied_[static_cast<size_t>(gem)] = 0;
         occupied_[static_cast<size_t>(to)] = 1;
         child[static_cast<size_t>(k_)] = PlayerKey(static_cast<uint8_t>(gem));
+        const bool escaped = escaped_;
         occupied_[static_cast<size_t>(to)] = 0;
         occupied_[static_cast<size_t>(gem)] = 1;
+        if (escaped) {  // the small search of a corral test is over
+          for (int j = 0; j < k_; ++j) occupied_[state[static_cast<size_t>(j)]] = 0;
+          return;
+        }
 
         const size_t slot = Find(child.data());
         const uint32_t known = table_[slot];
-        if (known != 0 && (!limits_.optimal || nodes_[known - 1].cost <= child_cost)) continue;
+        if (known != 0) {
+          const uint32_t known_cost = nodes_[IndexOf(known)].cost & ~kClosed;
+          if (known_cost == kDead || !Exact() || known_cost <= child_cost) continue;
+        }
 
         occupied_[static_cast<size_t>(gem)] = 0;
         occupied_[static_cast<size_t>(to)] = 1;
         bool off_target = false;
         const bool stuck = Frozen(to, off_target) && off_target;
-        const Bound h = stuck ? Bound{kFar, kFar} : Estimate(child.data(), gem);
+        Bound h = stuck ? Bound{kFar, kFar} : Estimate(child.data(), gem);
+        bool lost = false;
+        if (h.moves < kFar && known == 0 && options_.corral_test && MayCloseRegion(to)) {
+          lost = CorralLost(child.data(), gem, to);
+          if (lost) h = {kFar, kFar};
+        }
         occupied_[static_cast<size_t>(to)] = 0;
         occupied_[static_cast<size_t>(gem)] = 1;
+        if (lost) {
+          ++result.pruned;
+          // Kept, so that the test is not run again for it.
+          Insert(child.data(), Node{index, kDead | kClosed});
+          continue;
+        }
         if (h.moves >= kFar) continue;
 
-        const Node node{index, child_cost, static_cast<uint8_t>(gem), static_cast<uint8_t>(d),
-                        false};
+        const Node node{index, child_cost};
         uint32_t target;
         if (known != 0) {
-          target = known - 1;
+          target = IndexOf(known);
           nodes_[target] = node;
         } else {
           target = Insert(child.data(), node);
         }
-        Push({Priority(child_cost, h), child_cost, target});
+        Open(Priority(child_cost, h), target);
       }
     }
     for (int i = 0; i < k_; ++i) occupied_[state[static_cast<size_t>(i)]] = 0;
   }
 
-  // Walks to each push by a shortest path and spells out the whole solution.
+  // Walks to each push by a shortest path and spells out the whole solution. The push that
+  // made each state is the one gem cell in which it differs from its parent.
   void Reconstruct(uint32_t goal, SolveResult& result) {
     std::vector<uint32_t> chain;
     for (uint32_t at = goal; at != 0; at = nodes_[at].parent) chain.push_back(at);
     std::reverse(chain.begin(), chain.end());
     uint32_t previous = 0;
+    int player = start_player_;
     for (uint32_t at : chain) {
-      const uint8_t* state = Key(previous);
-      const Node& node = nodes_[at];
-      for (int i = 0; i < k_; ++i) occupied_[state[i]] = 1;
+      const uint8_t* before = Key(previous);
+      const uint8_t* after = Key(at);
+      int from = -1, to = -1;
+      for (int i = 0; i < k_; ++i) {
+        if (!std::binary_search(after, after + k_, before[i])) from = before[i];
+        if (!std::binary_search(before, before + k_, after[i])) to = after[i];
+      }
+      int direction = 0;
+      while (room_.next[static_cast<size_t>(from)][static_cast<size_t>(direction)] != to)
+        ++direction;
+      for (int i = 0; i < k_; ++i) occupied_[before[i]] = 1;
       const int stand =
-          room_.next[node.pushed_from][static_cast<size_t>(kOpposite[node.direction])];
-      const int from = previous == 0 ? start_player_ : nodes_[previous].pushed_from;
-      result.solution += WalkPath(from, stand);
-      result.solution += kPushLetters[node.direction];
-      for (int i = 0; i < k_; ++i) occupied_[state[i]] = 0;
+          room_.next[static_cast<size_t>(from)][static_cast<size_t>(kOpposite[direction])];
+      result.solution += WalkPath(player, stand);
+      result.solution += kPushLetters[direction];
+      for (int i = 0; i < k_; ++i) occupied_[before[i]] = 0;
+      player = from;
       previous = at;
     }
     result.moves = static_cast<int>(result.solution.size());
@@ -512,19 +931,31 @@ class Search {
   const int k_;
   const size_t stride_;
   const SolveLimits limits_;
+  const Options options_;
   Matching matching_;
   std::vector<uint8_t> occupied_;  // 1 a gem, 2 a gem taken as a wall by the freeze test
   std::vector<int> dist_;
   std::vector<int> queue_;
   std::vector<int> steps_;
   std::vector<int> step_queue_;
-  std::vector<bool> seen_;
+  std::vector<uint32_t> seen_;  // == stamp_: reached by the last Reach
+  std::vector<uint32_t> corral_ = std::vector<uint32_t>(static_cast<size_t>(room_.n));
+  std::vector<int> corral_queue_;
+  std::vector<bool> escape_cells_;
+  uint32_t stamp_ = 0;
+  uint32_t corral_stamp_ = 0;
+  bool escaped_ = false;
   uint8_t start_player_ = 0;
+  std::chrono::steady_clock::time_point began_;
   std::vector<uint8_t> state_;  // the state being expanded; keys_ may move meanwhile
-  std::vector<uint8_t> keys_;   // sorted gem cells and the player's cell, stride_ bytes a state
+  std::vector<uint8_t> keys_;   // sorted gem cells and the player's part, stride_ bytes a state
   std::vector<Node> nodes_;
   std::vector<uint32_t> table_;
-  std::vector<OpenEntry> open_;  // a heap
+  std::map<uint32_t, std::vector<uint32_t>> open_;  // priority -> states, newest last
+  size_t open_bytes_ = 0;
+  std::unordered_map<std::string, bool> corral_cache_;  // small searches already run
+  size_t corral_bytes_ = 0;
+  size_t peak_bytes_ = 0;
 };
 
 // The room with the gems and the player in its cells; nothing when some gem can never be
@@ -572,6 +1003,15 @@ const char* StatusName(SolveStatus status) {
   return "?";
 }
 
+const char* ModeName(SolveMode mode) {
+  switch (mode) {
+    case SolveMode::MoveOptimal: return "move-optimal";
+    case SolveMode::PushOptimal: return "push-optimal";
+    case SolveMode::AnySolution: return "any solution";
+  }
+  return "?";
+}
+
 const char* Verdict(const SolveResult& result) {
   switch (result.status) {
     case SolveStatus::Solved:
@@ -585,15 +1025,43 @@ const char* Verdict(const SolveResult& result) {
 }
 
 SolveResult Solve(const Grid& grid, const SolveLimits& limits) {
+  SolveResult result;
+  result.mode = limits.mode;
   const std::optional<Puzzle> puzzle = PuzzleOf(grid);
-  if (!puzzle) return {};
-  Search search(puzzle->room, static_cast<int>(puzzle->gems.size()), limits);
-  return search.Run(puzzle->gems, puzzle->player);
+  if (!puzzle) return result;
+  Options options;
+  options.mode = limits.mode;
+  Search search(puzzle->room, static_cast<int>(puzzle->gems.size()), limits, options);
+  switch (search.Run(puzzle->gems, puzzle->player, result)) {
+    case Outcome::Solved:
+      result.status = SolveStatus::Solved;
+      result.optimal = limits.mode != SolveMode::AnySolution;
+      break;
+    case Outcome::Unsolvable:
+    case Outcome::Escaped: result.status = SolveStatus::Unsolvable; break;
+    case Outcome::OutOfTime: result.status = SolveStatus::OutOfTime; break;
+    case Outcome::OutOfMemory: result.status = SolveStatus::OutOfMemory; break;
+    case Outcome::Cancelled: result.status = SolveStatus::Cancelled; break;
+  }
+  return result;
 }
 
 Bound LowerBound(const Grid& grid) {
   const std::optional<Puzzle> puzzle = PuzzleOf(grid);
   if (!puzzle) return {kFar, kFar};
-  Search search(puzzle->room, static_cast<int>(puzzle->gems.size()), {});
+  Search search(puzzle->room, static_cast<int>(puzzle->gems.size()), {}, {});
   return search.StartBound(puzzle->gems, puzzle->player);
+}
+
+bool CorralDeadlock(const Grid& grid) {
+  const std::optional<Puzzle> puzzle = PuzzleOf(grid);
+  if (!puzzle) return false;
+  std::vector<uint8_t> gems = puzzle->gems;
+  std::sort(gems.begin(), gems.end());
+  // Every gem stands for the one last pushed: a region next to any of them counts.
+  for (uint8_t gem : gems) {
+    Search probe(puzzle->room, static_cast<int>(gems.size()), {}, {});
+    if (probe.CorralLostAt(gems, puzzle->player, gem)) return true;
+  }
+  return false;
 }

@@ -1,6 +1,11 @@
 #pragma once
-// The move-optimal solver: fewest moves as the game counts them (every step and every push is
-// one move), the fewest pushes among those.
+// The level solver: A* over pushes with an admissible estimate, in three modes.
+//   - move-optimal: fewest moves as the game counts them (every step and every push is one
+//     move), the fewest pushes among those;
+//   - push-optimal: fewest pushes, the fewest moves among those;
+//   - any solution: a greedy search that heads straight for the targets; it proves a level
+//     solvable (or unsolvable, when it runs out of positions) but says nothing about length.
+// Thread-safe: every table belongs to one call; `cancel` stops a search from another thread.
 
 #include <atomic>
 #include <cstdint>
@@ -8,13 +13,13 @@
 
 #include "tools/levels/grid.h"
 
+enum class SolveMode { MoveOptimal, PushOptimal, AnySolution };
+
 struct SolveLimits {
   double seconds = 60;
-  uint64_t max_states = 12'000'000;  // about 60 bytes each
-  double max_megabytes = 1024;       // what the search's tables hold, not the whole process
-  // Without it the search heads straight for the targets: any solution, found fast, proves
-  // a level solvable.
-  bool optimal = true;
+  uint64_t max_states = 100'000'000;  // distinct positions kept (the tables hold 134 million)
+  double max_megabytes = 1024;        // what the search's tables hold, not the whole process
+  SolveMode mode = SolveMode::MoveOptimal;
   // Set from another thread to stop the search early (the game drops a hint nobody waits for).
   const std::atomic<bool>* cancel = nullptr;
 };
@@ -24,12 +29,16 @@ enum class SolveStatus { Solved, Unsolvable, OutOfTime, OutOfMemory, Cancelled }
 
 struct SolveResult {
   SolveStatus status = SolveStatus::Unsolvable;
-  std::string solution;  // udlr walks, UDLR pushes
+  SolveMode mode = SolveMode::MoveOptimal;  // the mode searched in
+  std::string solution;                     // udlr walks, UDLR pushes
   int moves = 0;
   int pushes = 0;
-  bool optimal = false;   // solved by the move-optimal search: nothing shorter exists
+  // Solved by an optimal mode: nothing better exists in that mode's order (moves then pushes,
+  // or pushes then moves). Never set by the any-solution search.
+  bool optimal = false;
   uint64_t expanded = 0;  // states taken from the open list and searched on from
   uint64_t stored = 0;    // distinct states seen
+  uint64_t pruned = 0;    // positions refused by the corral test (proven dead)
   double seconds = 0;
   double megabytes = 0;  // peak of the search's tables
 };
@@ -38,8 +47,11 @@ SolveResult Solve(const Grid& grid, const SolveLimits& limits = {});
 
 const char* StatusName(SolveStatus status);
 
-// "optimal (proven)", "solved (not proven optimal)", "unsolvable (proven)" or
-// "gave up (time or memory)".
+// "move-optimal", "push-optimal" or "any solution".
+const char* ModeName(SolveMode mode);
+
+// "optimal (proven)", "solved (not proven optimal)", "unsolvable (proven)",
+// "gave up (time or memory)" or, for a search stopped by its cancel flag, "cancelled".
 const char* Verdict(const SolveResult& result);
 
 // What the search counts on at the start: no solution has fewer moves or pushes. kFar-sized
@@ -49,6 +61,11 @@ struct Bound {
   int pushes = 0;
 };
 Bound LowerBound(const Grid& grid);
+
+// Whether the corral test proves the position lost (no solution exists): a region the figure
+// cannot enter whose gems, with every other gem taken off the board, can neither all reach
+// targets nor let her in. Exposed for the tests; the search runs it after every push.
+bool CorralDeadlock(const Grid& grid);
 
 // Letters of the four directions in the order of Neighbour: up, down, left, right.
 inline constexpr char kWalkLetters[] = "udlr";
