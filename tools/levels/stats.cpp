@@ -112,7 +112,8 @@ std::optional<uint64_t> Effort(const SolveResult& r) {
 }  // namespace
 
 SolveResult SolveOptimally(const Grid& grid, double seconds, uint64_t max_states) {
-  return Solve(grid, {.seconds = seconds, .max_states = max_states, .mode = SolveMode::MoveOptimal});
+  return Solve(grid,
+               {.seconds = seconds, .max_states = max_states, .mode = SolveMode::MoveOptimal});
 }
 
 std::optional<bool> SolvableOneAtATime(const PushRoom& room, uint64_t max_positions) {
