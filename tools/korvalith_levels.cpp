@@ -330,8 +330,9 @@ int Generate(const std::vector<std::string>& args) {
     return 1;
   }
   if (static_cast<int>(found.size()) < options.count) {
-    std::cerr << "found " << found.size() << " of " << options.count
-              << " levels: the room is too small for its gems, or they too hard to prove\n";
+    std::cerr
+        << "found " << found.size() << " of " << options.count
+        << " levels: the room is too small for its gems, or the solver could not prove them\n";
     return 1;
   }
   return 0;

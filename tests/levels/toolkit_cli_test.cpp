@@ -34,12 +34,15 @@ TEST(ToolkitProgram, BadInputAndOutputAreMessagesNotAborts) {
   const TempDir dir;
   dir.Write("oversized", "Moves:9444444444\n#");  // found by a fuzzer: it aborted
   dir.Write("file", "");
+  dir.Write("source",
+            "Title: Odd\nMoves: 1\nPushes: 1\nSolution: R\n#####\n#@$.#\n#####\n\n"
+            "Title: Bad\nMoves: 1\nPushes: 1\nSolution: R\n#####\n#@$x#\n#####\n");
   const std::string d = dir.path().string();
   const struct {
     const char* name;
     std::string args;
     int exit_code;
-    const char* says;
+    std::string says;
   } cases[] = {
       {"count beyond int", "build " + d + "/oversized " + d + "/out", 1,
        "a count of 9444444444 is too large"},
@@ -50,6 +53,21 @@ TEST(ToolkitProgram, BadInputAndOutputAreMessagesNotAborts) {
        "cannot create directories"},
       {"budget not a number", "check " + d + "/file --budget nan", 2, "positive number"},
       {"budget below zero", "check " + d + "/file --budget -1", 2, "positive number"},
+      {"folder as a file to measure", "stats " + d, 1, d + ": cannot be read"},
+      {"empty file to measure", "stats " + d + "/file", 1,
+       d + "/file: is 0 bytes long; a level file needs at least 235"},
+      {"unknown character in a source to measure", "stats " + d + "/source", 1,
+       d + "/source: level 2 (line 13): line 14, column 4: unknown character 'x'"},
+      {"positions not a count", "stats " + d + "/file --positions 0", 2,
+       "--positions needs a count from 1 to"},
+      {"oversized count of levels", "generate --seed 1 --count 100000 " + d + "/out", 2,
+       "--count must be from 1 to 1000"},
+      {"room beyond the field", "generate --seed 1 --size 19x5 " + d + "/out", 2,
+       "--size must be from 5x5 to 18x12"},
+      {"no seed", "generate " + d + "/out", 2, "--seed is needed"},
+      {"seed not a number", "generate --seed x " + d + "/out", 2, "--seed needs a number"},
+      {"generator's output folder below a file", "generate --seed 1 " + d + "/file/sub", 1,
+       d + "/file/sub: cannot make the folder"},
   };
   for (const auto& c : cases) {
     const Outcome o = RunToolkit(c.args);
@@ -112,6 +130,24 @@ TEST(ToolkitProgram, ImportNamesFileAndLineAndWritesOnlyWholeLevels) {
     std::sort(written.begin(), written.end());
     EXPECT_EQ(written, c.written) << c.name;
   }
+}
+
+TEST(ToolkitProgram, GenerateWritesTheSameFilesForTheSameSeed) {
+  const TempDir dir;
+  const std::string d = dir.path().string();
+  for (const char* out : {"/a", "/b"}) {
+    const Outcome o = RunToolkit("generate --seed 5 --count 2 --gems 2 --size 7x6 " + d + out);
+    ASSERT_EQ(o.exit_code, 0) << o.said;
+  }
+  for (const char* name : {"level1", "level2", "candidates.txt"}) {
+    const std::string a = dir.Read(std::string("a/") + name);
+    EXPECT_FALSE(a.empty()) << name;
+    EXPECT_EQ(dir.Read(std::string("b/") + name), a) << name;
+  }
+  // The summary is a level source: stats measures it along its stored solutions.
+  const Outcome o = RunToolkit("stats " + d + "/a/candidates.txt");
+  EXPECT_EQ(o.exit_code, 0) << o.said;
+  EXPECT_NE(o.said.find("| 2 | Seed 5 candidate 2 | 2 |"), std::string::npos) << o.said;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <random>
-#include <unordered_set>
 
 #include "tools/levels/plain_text.h"
 #include "tools/levels/push_graph.h"
@@ -66,27 +65,25 @@ Grid DrawRoom(const GenerateOptions& o, Dice& dice) {
 // with the figure anywhere it could have ended a solution.
 PushPosition PullAway(const PushRoom& room, const std::vector<uint8_t>& targets,
                       uint64_t max_states, Dice& dice) {
-  std::vector<PushPosition> queue;
-  std::unordered_set<std::string> seen;
+  // Numbered in the order found, the positions are the search's queue.
+  PositionSet found(targets.size() + 1);
   for (int cell = 0; cell < room.Size(); ++cell) {
-    if (std::find(targets.begin(), targets.end(), cell) != targets.end()) continue;
-    PushPosition p = room.Position(targets, cell);
-    if (seen.insert(p.Key()).second) queue.push_back(std::move(p));
+    if (std::find(targets.begin(), targets.end(), cell) == targets.end())
+      found.Insert(room.Position(targets, cell).Key());
   }
-  size_t level_start = 0, level_end = queue.size();
-  for (size_t head = 0; head < queue.size() && seen.size() < max_states; ++head) {
+  size_t level_start = 0, level_end = found.Size();
+  for (uint32_t head = 0; head < found.Size() && found.Size() < max_states; ++head) {
     if (head == level_end) {
       level_start = head;
-      level_end = queue.size();
+      level_end = found.Size();
     }
-    for (PushStep& step : room.Pulls(queue[head])) {
-      if (seen.insert(step.after.Key()).second) queue.push_back(std::move(step.after));
-    }
+    for (const PushStep& step : room.Pulls(PushPosition::FromKey(found.Key(head))))
+      found.Insert(step.after.Key());
   }
   // Positions found but not searched on lie one pull further than the rest.
-  if (queue.size() > level_end) level_start = level_end;
-  return queue[level_start +
-               static_cast<size_t>(dice.Below(static_cast<int>(queue.size() - level_start)))];
+  if (found.Size() > level_end) level_start = level_end;
+  const int pick = dice.Below(static_cast<int>(found.Size() - level_start));
+  return PushPosition::FromKey(found.Key(static_cast<uint32_t>(level_start) + pick));
 }
 
 std::optional<Candidate> TryOne(const GenerateOptions& o, Dice& dice) {
@@ -96,32 +93,26 @@ std::optional<Candidate> TryOne(const GenerateOptions& o, Dice& dice) {
     if (grid.codes[static_cast<size_t>(i)] == Cell::Floor) floor.push_back(i);
   }
   if (static_cast<int>(floor.size()) < 3 * o.gems + 4) return std::nullopt;
-  // A figure anywhere makes the whole floor its room; the targets are its first cells after a
-  // shuffle.
-  grid.codes[static_cast<size_t>(floor.front())] = Cell::Player;
+  // The targets are the first cells after a shuffle. A figure anywhere makes the whole floor
+  // its room; where it stands at the start comes later.
   for (size_t i = floor.size() - 1; i > 0; --i)
     std::swap(floor[i], floor[static_cast<size_t>(dice.Below(static_cast<int>(i) + 1))]);
+  grid.codes[static_cast<size_t>(floor.back())] = Cell::Player;
+  for (int i = 0; i < o.gems; ++i)
+    grid.codes[static_cast<size_t>(floor[static_cast<size_t>(i)])] = Cell::Target;
   const PushRoom room(grid);
   std::vector<uint8_t> targets;
   for (int i = 0; i < o.gems; ++i)
     targets.push_back(static_cast<uint8_t>(room.RoomCell(floor[static_cast<size_t>(i)])));
   const PushPosition start = PullAway(room, targets, o.max_states, dice);
 
-  const std::vector<bool> walkable = room.Walkable(start.gems, start.figure);
+  const auto walkable = room.Walkable(start.gems, start.figure);
   std::vector<int> stand;
   for (int c = 0; c < room.Size(); ++c) {
     if (walkable[static_cast<size_t>(c)]) stand.push_back(c);
   }
-  const int figure = stand[static_cast<size_t>(dice.Below(static_cast<int>(stand.size())))];
-  for (int c = 0; c < room.Size(); ++c) {
-    const bool target = std::find(targets.begin(), targets.end(), c) != targets.end();
-    const bool gem = std::binary_search(start.gems.begin(), start.gems.end(), c);
-    uint8_t code = target ? Cell::Target : Cell::Floor;
-    if (gem) code = target ? Cell::GemOnTarget : Cell::Gem;
-    if (c == figure) code = target ? Cell::PlayerOnTarget : Cell::Player;
-    grid.codes[static_cast<size_t>(room.GridCell(c))] = code;
-  }
-  const SolveResult r = SolveOptimally(grid, 1e9, o.max_states);
+  grid = room.Board(start, stand[static_cast<size_t>(dice.Below(static_cast<int>(stand.size())))]);
+  const SolveResult r = AskSolver(grid, true, 1e9, o.max_states);
   if (r.status != SolveStatus::Solved || r.pushes == 0) return std::nullopt;
   return Candidate{grid, r.solution, r.moves, r.pushes, r.expanded};
 }

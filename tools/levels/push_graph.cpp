@@ -1,6 +1,7 @@
 #include "tools/levels/push_graph.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 constexpr int kOpposite[4] = {1, 0, 3, 2};
@@ -12,7 +13,11 @@ std::string PushPosition::Key() const {
   return key;
 }
 
-PushRoom::PushRoom(const Grid& grid) : room_cell_(kCells, -1) {
+PushPosition PushPosition::FromKey(const std::string& key) {
+  return {{key.begin(), key.end() - 1}, static_cast<uint8_t>(key.back())};
+}
+
+PushRoom::PushRoom(const Grid& grid) : grid_(grid), room_cell_(kCells, -1) {
   const auto room = RoomOf(grid);
   for (int i = 0; i < kCells; ++i) {
     if (!room[static_cast<size_t>(i)]) continue;
@@ -39,32 +44,50 @@ PushRoom::PushRoom(const Grid& grid) : room_cell_(kCells, -1) {
   start_ = Position(gems, figure < 0 ? 0 : RoomCell(figure));
 }
 
-std::vector<bool> PushRoom::Walkable(const std::vector<uint8_t>& gems, int figure) const {
-  std::vector<bool> reached(static_cast<size_t>(Size()), false);
-  for (uint8_t g : gems) reached[g] = true;  // blocks the fill; cleared below
-  std::vector<int> todo{figure};
-  reached[static_cast<size_t>(figure)] = true;
-  while (!todo.empty()) {
-    const int cell = todo.back();
-    todo.pop_back();
+std::bitset<kCells> PushRoom::Walkable(const std::vector<uint8_t>& gems, int figure) const {
+  std::bitset<kCells> blocked, reached;
+  for (uint8_t g : gems) blocked.set(g);
+  std::array<int, kCells> todo;
+  size_t count = 0;
+  todo[count++] = figure;
+  reached.set(static_cast<size_t>(figure));
+  while (count > 0) {
+    const int cell = todo[--count];
     for (int next : next_[static_cast<size_t>(cell)]) {
-      if (next < 0 || reached[static_cast<size_t>(next)]) continue;
-      reached[static_cast<size_t>(next)] = true;
-      todo.push_back(next);
+      if (next < 0 || reached[static_cast<size_t>(next)] || blocked[static_cast<size_t>(next)])
+        continue;
+      reached.set(static_cast<size_t>(next));
+      todo[count++] = next;
     }
   }
-  for (uint8_t g : gems) reached[g] = false;
   return reached;
 }
 
 PushPosition PushRoom::Position(std::vector<uint8_t> gems, int figure) const {
   std::sort(gems.begin(), gems.end());
   const auto walkable = Walkable(gems, figure);
-  const auto first = std::find(walkable.begin(), walkable.end(), true);
   PushPosition p;
   p.gems = std::move(gems);
-  p.figure = static_cast<uint8_t>(first == walkable.end() ? figure : first - walkable.begin());
+  p.figure = static_cast<uint8_t>(figure);
+  for (int c = 0; c < figure; ++c) {
+    if (walkable[static_cast<size_t>(c)]) {
+      p.figure = static_cast<uint8_t>(c);
+      break;
+    }
+  }
   return p;
+}
+
+Grid PushRoom::Board(const PushPosition& p, int figure) const {
+  Grid board = grid_;
+  for (int c = 0; c < Size(); ++c) {
+    const bool gem = std::binary_search(p.gems.begin(), p.gems.end(), c);
+    uint8_t code = IsTarget(c) ? Cell::Target : Cell::Floor;
+    if (gem) code = IsTarget(c) ? Cell::GemOnTarget : Cell::Gem;
+    if (c == figure) code = IsTarget(c) ? Cell::PlayerOnTarget : Cell::Player;
+    board.codes[static_cast<size_t>(GridCell(c))] = code;
+  }
+  return board;
 }
 
 bool PushRoom::Solved(const PushPosition& p) const {
@@ -101,30 +124,56 @@ std::vector<PushStep> PushRoom::Steps(const PushPosition& p, bool pull) const {
   return steps;
 }
 
+std::pair<uint32_t, bool> PositionSet::Insert(const std::string& key) {
+  if (2 * (Size() + 1) > slots_.size()) {
+    slots_.assign(slots_.size() * 2, kEmpty);
+    for (uint32_t i = 0; i < Size(); ++i) slots_[Slot(Key(i))] = i;
+  }
+  uint32_t& slot = slots_[Slot(key)];
+  if (slot != kEmpty) return {slot, false};
+  slot = static_cast<uint32_t>(Size());
+  keys_ += key;
+  return {slot, true};
+}
+
+std::optional<uint32_t> PositionSet::Find(const std::string& key) const {
+  const uint32_t slot = slots_[Slot(key)];
+  if (slot == kEmpty) return std::nullopt;
+  return slot;
+}
+
+std::string PositionSet::Key(uint32_t number) const {
+  return keys_.substr(number * key_size_, key_size_);
+}
+
+size_t PositionSet::Slot(const std::string& key) const {
+  const size_t mask = slots_.size() - 1;
+  for (size_t slot = std::hash<std::string>{}(key)&mask;; slot = (slot + 1) & mask) {
+    const uint32_t at = slots_[slot];
+    if (at == kEmpty || keys_.compare(at * key_size_, key_size_, key) == 0) return slot;
+  }
+}
+
 PushGraph ExplorePushes(const PushRoom& room, uint64_t max_positions) {
   PushGraph graph;
-  std::vector<const std::string*> keys;  // in the order found, which is the order explored
-  auto add = [&](const PushPosition& p) {
-    const auto [it, fresh] = graph.index.emplace(p.Key(), static_cast<uint32_t>(keys.size()));
-    if (fresh) keys.push_back(&it->first);
-    return it->second;
-  };
+  const PushPosition start = room.Start();
+  graph.positions = PositionSet(start.gems.size() + 1);
+  graph.positions.Insert(start.Key());
   std::vector<bool> solved;
-  add(room.Start());
-  for (size_t i = 0; i < keys.size(); ++i) {
-    if (keys.size() > max_positions) return graph;
+  for (uint32_t i = 0; i < graph.positions.Size(); ++i) {
+    if (graph.positions.Size() > max_positions) return graph;
     graph.first_edge.push_back(static_cast<uint32_t>(graph.edge_to.size()));
-    const std::string& key = *keys[i];
-    PushPosition p{{key.begin(), key.end() - 1}, static_cast<uint8_t>(key.back())};
+    const PushPosition p = PushPosition::FromKey(graph.positions.Key(i));
     solved.push_back(room.Solved(p));
     if (solved.back()) continue;
-    for (const PushStep& step : room.Pushes(p)) graph.edge_to.push_back(add(step.after));
+    for (const PushStep& step : room.Pushes(p))
+      graph.edge_to.push_back(graph.positions.Insert(step.after.Key()).first);
   }
   graph.first_edge.push_back(static_cast<uint32_t>(graph.edge_to.size()));
   graph.complete = true;
 
   // Backwards from the solved positions along reversed edges.
-  const size_t n = keys.size();
+  const size_t n = graph.positions.Size();
   std::vector<uint32_t> first_in(n + 1, 0), from(graph.edge_to.size());
   for (uint32_t to : graph.edge_to) ++first_in[to + 1];
   for (size_t i = 0; i < n; ++i) first_in[i + 1] += first_in[i];

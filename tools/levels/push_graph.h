@@ -4,9 +4,11 @@
 // area are one position, so walking is free and every edge is a push (or a pull).
 
 #include <array>
+#include <bitset>
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "tools/levels/grid.h"
@@ -17,6 +19,7 @@ struct PushPosition {
 
   bool operator==(const PushPosition&) const = default;
   std::string Key() const;
+  static PushPosition FromKey(const std::string& key);
 };
 
 struct PushStep {
@@ -44,10 +47,14 @@ class PushRoom {
   // The pushes backwards: the figure steps away from a gem and draws it along.
   std::vector<PushStep> Pulls(const PushPosition& p) const;
 
+  // The level's grid with the gems of p and the figure on room cell `figure`.
+  Grid Board(const PushPosition& p, int figure) const;
+
   // Room cells the figure can walk to from `figure` around the gems.
-  std::vector<bool> Walkable(const std::vector<uint8_t>& gems, int figure) const;
+  std::bitset<kCells> Walkable(const std::vector<uint8_t>& gems, int figure) const;
 
  private:
+  Grid grid_;
   std::vector<int> grid_cell_;            // room cell -> grid cell
   std::vector<int> room_cell_;            // grid cell -> room cell, -1 outside
   std::vector<std::array<int, 4>> next_;  // room neighbours in Neighbour's order, -1 if none
@@ -58,12 +65,33 @@ class PushRoom {
   std::vector<PushStep> Steps(const PushPosition& p, bool pull) const;
 };
 
+// Byte strings of one length, numbered in the order they were added. Kept flat: the push graph
+// of a hard level holds millions of positions.
+class PositionSet {
+ public:
+  explicit PositionSet(size_t key_size) : key_size_(key_size), slots_(1024, kEmpty) {}
+
+  // The number of the key, and whether it was added now.
+  std::pair<uint32_t, bool> Insert(const std::string& key);
+  std::optional<uint32_t> Find(const std::string& key) const;
+  std::string Key(uint32_t number) const;
+  size_t Size() const { return keys_.size() / key_size_; }
+
+ private:
+  static constexpr uint32_t kEmpty = UINT32_MAX;
+  size_t Slot(const std::string& key) const;  // where the key is, or the empty slot it belongs in
+
+  size_t key_size_;
+  std::string keys_;
+  std::vector<uint32_t> slots_;  // open addressing, at most half full
+};
+
 // Every position reachable by pushes from the start, up to a number of positions. Solved
 // positions end the level, so nothing is pushed from them.
 struct PushGraph {
-  bool complete = false;                            // all reachable positions fitted into the limit
-  std::unordered_map<std::string, uint32_t> index;  // position key -> position number
-  std::vector<uint32_t> first_edge;                 // edges of position i: first_edge[i]..[i+1]
+  bool complete = false;  // all reachable positions fitted into the limit
+  PositionSet positions{1};
+  std::vector<uint32_t> first_edge;  // the pushes from position i: first_edge[i]..[i+1]
   std::vector<uint32_t> edge_to;
   std::vector<bool> alive;  // a solved position can be reached from here (only when complete)
 };

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <numeric>
 #include <string_view>
-#include <unordered_set>
 
 #include "core/level.h"
 #include "tools/levels/check.h"
@@ -18,10 +17,14 @@ namespace {
 // The positions before each push of a solution and the cells it used, played on the grid alone.
 struct Trace {
   std::vector<bool> used;  // grid cells the figure or a gem stood on at some time
-  std::vector<std::pair<std::vector<int>, int>> before_push;  // gem cells and figure cell
+  struct Push {
+    std::vector<int> gems;  // grid cells before the push
+    int figure = 0;
+    int from = 0;  // the pushed gem's cells
+    int to = 0;
+  };
+  std::vector<Push> pushes_made;
   int moves = 0;
-  int pushes = 0;
-  bool solved = false;
   std::string error;
 };
 
@@ -53,12 +56,11 @@ Trace TraceSolution(const Grid& grid, const std::string& solution) {
       for (int i = 0; i < kCells; ++i) {
         if (gem[static_cast<size_t>(i)]) gems.push_back(i);
       }
-      t.before_push.emplace_back(std::move(gems), figure);
       const int to = Neighbour(next, static_cast<int>(d % 4));
+      t.pushes_made.push_back({std::move(gems), figure, next, to});
       gem[static_cast<size_t>(next)] = false;
       gem[static_cast<size_t>(to)] = true;
       t.used[static_cast<size_t>(to)] = true;
-      ++t.pushes;
     } else if (push || !open(next)) {
       t.error = "move " + std::to_string(t.moves + 1) + " '" + letter + "' cannot be made";
       return t;
@@ -67,12 +69,10 @@ Trace TraceSolution(const Grid& grid, const std::string& solution) {
     t.used[static_cast<size_t>(figure)] = true;
     ++t.moves;
   }
-  t.solved = true;
   for (int i = 0; i < kCells; ++i) {
     if (gem[static_cast<size_t>(i)] && !IsTarget(grid.codes[static_cast<size_t>(i)]))
-      t.solved = false;
+      t.error = "the solution leaves a gem off its target";
   }
-  if (!t.solved) t.error = "the solution leaves a gem off its target";
   return t;
 }
 
@@ -109,11 +109,25 @@ std::optional<uint64_t> Effort(const SolveResult& r) {
   return r.expanded;
 }
 
+// Whether no solution exists after a push, from the push graph or, where it did not fit, from the
+// solver; nothing when the solver gave up.
+std::optional<bool> Dead(const PushRoom& room, const PushGraph& graph, const PushStep& step,
+                         const StatsLimits& limits) {
+  if (graph.complete) return !graph.alive[*graph.positions.Find(step.after.Key())];
+  // The figure stands where the gem was.
+  const SolveResult r =
+      AskSolver(room.Board(step.after, step.from), false, limits.solve_seconds, limits.trap_states);
+  if (r.status == SolveStatus::Solved) return false;
+  if (r.status == SolveStatus::Unsolvable) return true;
+  return std::nullopt;
+}
+
 }  // namespace
 
-SolveResult SolveOptimally(const Grid& grid, double seconds, uint64_t max_states) {
-  return Solve(grid,
-               {.seconds = seconds, .max_states = max_states, .mode = SolveMode::MoveOptimal});
+SolveResult AskSolver(const Grid& grid, bool optimal, double seconds, uint64_t max_states) {
+  return Solve(grid, {.seconds = seconds,
+                      .max_states = max_states,
+                      .mode = optimal ? SolveMode::MoveOptimal : SolveMode::AnySolution});
 }
 
 std::optional<bool> SolvableOneAtATime(const PushRoom& room, uint64_t max_positions) {
@@ -128,7 +142,8 @@ std::optional<bool> SolvableOneAtATime(const PushRoom& room, uint64_t max_positi
   };
   const PushPosition start = room.Start();
   std::vector<State> open{{start, std::vector<uint8_t>(start.gems.size(), kUntouched)}};
-  std::unordered_set<std::string> seen{key(open.front())};
+  PositionSet seen(2 * start.gems.size() + 1);
+  seen.Insert(key(open.front()));
   while (!open.empty()) {
     const State s = std::move(open.back());
     open.pop_back();
@@ -156,8 +171,8 @@ std::optional<bool> SolvableOneAtATime(const PushRoom& room, uint64_t max_positi
           status = kDone;  // another gem took over
         next.status.push_back(status);
       }
-      if (!seen.insert(key(next)).second) continue;
-      if (seen.size() > max_positions) return std::nullopt;
+      if (!seen.Insert(key(next)).second) continue;
+      if (seen.Size() > max_positions) return std::nullopt;
       open.push_back(std::move(next));
     }
   }
@@ -174,7 +189,7 @@ Measured MeasureLevel(const Grid& grid, const std::string& solution, std::option
   }
   LevelStats& s = m.stats;
   s.moves = trace.moves;
-  s.pushes = trace.pushes;
+  s.pushes = static_cast<int>(trace.pushes_made.size());
   s.effort = effort;
   const auto room = RoomOf(grid);
   int floor = 0, unused = 0;
@@ -188,33 +203,42 @@ Measured MeasureLevel(const Grid& grid, const std::string& solution, std::option
 
   const PushRoom push_room(grid);
   const PushGraph graph = ExplorePushes(push_room, limits.max_positions);
-  if (graph.complete) {
-    s.dead_share = DeadShare(graph);
-    s.traps = 0;
-    s.trapped_pushes = 0;
-    for (const auto& [gems, figure] : trace.before_push) {
-      std::vector<uint8_t> room_gems;
-      for (int g : gems) room_gems.push_back(static_cast<uint8_t>(push_room.RoomCell(g)));
-      const auto at = graph.index.find(
-          push_room.Position(std::move(room_gems), push_room.RoomCell(figure)).Key());
-      int traps = 0;
-      for (uint32_t e = graph.first_edge[at->second]; e < graph.first_edge[at->second + 1]; ++e)
-        traps += !graph.alive[graph.edge_to[e]];
-      *s.traps += traps;
-      *s.trapped_pushes += traps > 0;
+  if (graph.complete) s.dead_share = DeadShare(graph);
+  s.traps = 0;
+  s.trapped_pushes = 0;
+  for (const Trace::Push& made : trace.pushes_made) {
+    std::vector<uint8_t> gems;
+    for (int g : made.gems) gems.push_back(static_cast<uint8_t>(push_room.RoomCell(g)));
+    int traps = 0;
+    for (const PushStep& step :
+         push_room.Pushes(push_room.Position(gems, push_room.RoomCell(made.figure)))) {
+      const bool own =
+          step.from == push_room.RoomCell(made.from) && step.to == push_room.RoomCell(made.to);
+      if (own) continue;  // the solution goes on from there
+      const std::optional<bool> dead = Dead(push_room, graph, step, limits);
+      if (!dead) {
+        s.traps = s.trapped_pushes = std::nullopt;
+        break;
+      }
+      traps += *dead;
     }
+    if (!s.traps) break;
+    *s.traps += traps;
+    *s.trapped_pushes += traps > 0;
   }
   s.one_at_a_time = SolvableOneAtATime(push_room, limits.max_positions);
   s.difficulty = Difficulty(s);
   return m;
 }
 
+// A push space too large to explore counts as the hardest of its kind: a dead share of 1 and a
+// trap beside every push. A proof the solver gave up on counts as a million states.
 double Difficulty(const LevelStats& s) {
-  double d = s.effort ? std::log10(1.0 + static_cast<double>(*s.effort)) : 6;
-  if (s.trapped_pushes && s.pushes > 0) d += 3.0 * *s.trapped_pushes / s.pushes;
-  if (s.dead_share) d += 2.0 * *s.dead_share;
-  if (s.one_at_a_time == false) d += 1;
-  return d;
+  const double effort = s.effort ? static_cast<double>(*s.effort) : 1e6;
+  const double trapped =
+      s.trapped_pushes ? static_cast<double>(*s.trapped_pushes) / std::max(1, s.pushes) : 1;
+  return std::log10(1 + effort) + 3 * trapped + 2 * s.dead_share.value_or(1) +
+         (s.one_at_a_time.value_or(false) ? 0 : 1);
 }
 
 double RankCorrelation(const std::vector<double>& a, const std::vector<double>& b) {
@@ -279,7 +303,7 @@ std::string StatsTable(const std::vector<StatsRow>& rows, bool csv) {
   out += '\n';
   for (const auto& line : cells) out += markdown(line);
   out += "\nRank correlation (Spearman) of difficulty with level number: " +
-         Fixed(RankCorrelation(difficulties, numbers), 2) + '\n';
+         (rows.size() < 2 ? "-" : Fixed(RankCorrelation(difficulties, numbers), 2)) + '\n';
   return out;
 }
 
@@ -306,7 +330,7 @@ StatsReading StatsOfSource(const std::string& text, const std::filesystem::path&
     for (const auto& problem : problems) reading.errors.push_back(name + ": " + problem);
     if (!problems.empty()) continue;
     const SolveResult proof =
-        SolveOptimally(level.grid, limits.solve_seconds, SolveLimits{}.max_states);
+        AskSolver(level.grid, true, limits.solve_seconds, SolveLimits{}.max_states);
     const Measured m = MeasureLevel(level.grid, level.solution, Effort(proof), limits);
     reading.rows.push_back({number, level.title, m.stats});
   }
@@ -325,7 +349,7 @@ StatsReading StatsOfLevelFile(const std::string& bytes, int number, const std::s
   }
   reading.errors = CheckGridShape(*grid);
   if (!reading.errors.empty()) return reading;
-  const SolveResult r = SolveOptimally(*grid, limits.solve_seconds, SolveLimits{}.max_states);
+  const SolveResult r = AskSolver(*grid, true, limits.solve_seconds, SolveLimits{}.max_states);
   if (r.status != SolveStatus::Solved) {
     reading.errors.push_back(std::string("has no solution to measure: ") + Verdict(r));
     return reading;

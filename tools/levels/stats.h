@@ -13,8 +13,11 @@
 
 struct StatsLimits {
   double solve_seconds = 60;
-  // Of the push graph and of the one-at-a-time search each; about 150 bytes a position.
+  // Of the push graph and of the one-at-a-time search, each.
   uint64_t max_positions = 2'000'000;
+  // Beyond the push graph the solver decides whether a push loses the level, with this many
+  // states for each.
+  uint64_t trap_states = 100'000;
 };
 
 // A figure that did not fit its limit is left out.
@@ -31,8 +34,9 @@ struct LevelStats {
   double difficulty = 0;
 };
 
-// Where stats and the generator ask the solver: a move-optimal solution, with the effort it took.
-SolveResult SolveOptimally(const Grid& grid, double seconds, uint64_t max_states);
+// The one place where stats and the generator call the solver: for a move-optimal solution
+// (and the effort of its proof), or any solution.
+SolveResult AskSolver(const Grid& grid, bool optimal, double seconds, uint64_t max_states);
 
 struct Measured {
   LevelStats stats;
