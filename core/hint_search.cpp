@@ -63,5 +63,6 @@ Hint FindHint(const Grid& position, const std::atomic<bool>& cancel, const HintB
 }
 
 bool ProvenUnsolvable(const Grid& position, const std::atomic<bool>& cancel) {
-  return Solve(position, Limits(kProofSeconds, SolveMode::AnySolution, cancel)).status == SolveStatus::Unsolvable;
+  return Solve(position, Limits(kProofSeconds, SolveMode::AnySolution, cancel)).status ==
+         SolveStatus::Unsolvable;
 }

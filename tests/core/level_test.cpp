@@ -124,10 +124,10 @@ TEST(LevelTest, FatalFaultsNameTheFileAndTheFault) {
 }
 
 // Every shipped level loads with one start cell and the gems levels/README.md lists; some
-// levels hold gems that start on their targets, and level 36 starts the player on one.
+// levels hold gems that start on their targets, and level 37 starts the player on one.
 TEST(LevelTest, ShippedLevelsHaveTheirGemsAndOneStartCell) {
-  const int gems[kLevelCount] = {1, 2, 2, 2, 2, 3, 2, 2, 2, 2, 3, 2, 4, 2, 3, 2, 4, 4, 3, 3,
-                                 5, 3, 3, 9, 3, 4, 3, 3, 5, 4, 6, 5, 6, 4, 4, 6, 6, 5, 6, 6};
+  const int gems[kLevelCount] = {1, 2, 2, 2, 8, 3, 2, 2, 6, 2, 3, 4, 3, 8, 4, 3, 3, 4, 3, 3,
+                                 4, 8, 4, 5, 7, 7, 4, 3, 5, 5, 6, 6, 6, 7, 6, 9, 6, 5, 6, 6};
   Start s;
   s.ProgramDir = KORVALITH_SOURCE_DIR;
   for (int level = 1; level <= kLevelCount; ++level) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "graphics/sprites.h"
@@ -128,6 +130,16 @@ Harness::Setup RecordOfLevel1(int moves) {
 
 void WithoutLevel1(const TempDir& d) { fs::remove(d.path() / "levels" / "level1"); }
 
+// The board drawn in a level's golden, kept under tests/golden/levels: the shipped set may change.
+Harness::Setup DrawnLevel(int level) {
+  return [level](const TempDir& d) {
+    const std::string name = "level" + std::to_string(level);
+    std::ifstream in(fs::path(KORVALITH_SOURCE_DIR) / "tests" / "golden" / "levels" / name,
+                     std::ios::binary);
+    d.Write("levels/" + name, {std::istreambuf_iterator<char>(in), {}});
+  };
+}
+
 struct GoldenScreen {
   const char* name;  // of the test and of its PNG
   std::function<void(Harness&)> reach;
@@ -159,9 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
                     GoldenScreen{"TitleMenuButtonLit", TitleMenuButtonLit},
                     GoldenScreen{"PasswordPrompt", PasswordPrompt},
                     GoldenScreen{"WrongPassword", WrongPassword},
-                    GoldenScreen{"Level2Floor4", LevelByPassword(2, 4)},
-                    GoldenScreen{"Level3Floor5", LevelByPassword(3, 5)},
-                    GoldenScreen{"Level4Floor3", LevelByPassword(4, 3)},
+                    GoldenScreen{"Level2Floor4", LevelByPassword(2, 4), DrawnLevel(2)},
+                    GoldenScreen{"Level3Floor5", LevelByPassword(3, 5), DrawnLevel(3)},
+                    GoldenScreen{"Level4Floor3", LevelByPassword(4, 3), DrawnLevel(4)},
                     GoldenScreen{"PushMidGlide", PushMidGlide},
                     GoldenScreen{"RecordScreen", SolveLevel1},
                     GoldenScreen{"LevelDoneScreen", SolveLevel1, RecordOfLevel1(8)},

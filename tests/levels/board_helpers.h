@@ -8,4 +8,3 @@
 
 // Places text rows in the field; the test fails (and an empty grid comes back) if they do not fit.
 Grid BoardFromRows(const std::vector<std::string>& rows);
-

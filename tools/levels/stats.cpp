@@ -115,8 +115,8 @@ std::optional<bool> Dead(const PushRoom& room, const PushGraph& graph, const Pus
                          const StatsLimits& limits) {
   if (graph.complete) return !graph.alive[*graph.positions.Find(step.after.Key())];
   // The figure stands where the gem was.
-  const SolveResult r =
-      AskSolver(room.Board(step.after, step.from), SolveMode::AnySolution, limits.solve_seconds, limits.trap_states);
+  const SolveResult r = AskSolver(room.Board(step.after, step.from), SolveMode::AnySolution,
+                                  limits.solve_seconds, limits.trap_states);
   if (r.status == SolveStatus::Solved) return false;
   if (r.status == SolveStatus::Unsolvable) return true;
   return std::nullopt;
@@ -327,8 +327,8 @@ StatsReading StatsOfSource(const std::string& text, const std::filesystem::path&
     }
     for (const auto& problem : problems) reading.errors.push_back(name + ": " + problem);
     if (!problems.empty()) continue;
-    const SolveResult proof =
-        AskSolver(level.grid, SolveMode::MoveOptimal, limits.solve_seconds, SolveLimits{}.max_states);
+    const SolveResult proof = AskSolver(level.grid, SolveMode::MoveOptimal, limits.solve_seconds,
+                                        SolveLimits{}.max_states);
     const Measured m = MeasureLevel(level.grid, level.solution, Effort(proof), limits);
     reading.rows.push_back({number, level.title, m.stats});
   }
@@ -347,7 +347,8 @@ StatsReading StatsOfLevelFile(const std::string& bytes, int number, const std::s
   }
   reading.errors = CheckGridShape(*grid);
   if (!reading.errors.empty()) return reading;
-  const SolveResult r = AskSolver(*grid, SolveMode::MoveOptimal, limits.solve_seconds, SolveLimits{}.max_states);
+  const SolveResult r =
+      AskSolver(*grid, SolveMode::MoveOptimal, limits.solve_seconds, SolveLimits{}.max_states);
   if (r.status != SolveStatus::Solved) {
     reading.errors.push_back(std::string("has no solution to measure: ") + Verdict(r));
     return reading;
