@@ -134,7 +134,7 @@ class Window {
   std::optional<Image> title_;
   std::vector<std::pair<PictureBox*, Rect>> repaints_;
   std::optional<MessageBoxState> box_;
-  HelpViewer help_;
+  HelpViewer help_{fonts_->bold, fonts_->regular};
   Control* pressed_ = nullptr;
 
   std::ostream* journal_out_ = nullptr;
