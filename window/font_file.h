@@ -9,8 +9,8 @@ struct FontName {
   const char* family;   // "Liberation Sans"
   const char* style;    // "Bold"
   const char* package;  // the Debian package that brings it, named when it is missing
-  // Where that package installs the file; looked at before fontconfig, whose start costs more
-  // than everything else before the first frame.
+  // Where that package installs the file; looked at first, as starting fontconfig slows the
+  // game's start.
   const char* installed = nullptr;
 };
 
