@@ -1,5 +1,7 @@
 #include "core/moves.h"
 
+#include <algorithm>
+
 #include "core/playfield.h"
 #include "graphics/sprites.h"
 #include "graphics/tiles.h"
@@ -12,7 +14,8 @@ void Record(Game& g, int code) {
   // BUGFIX: the history had room for 999,999 moves and move 1,000,000 wrote past its end; it
   // now grows, so every move stays undoable.
   auto& history = g.s.History;
-  if (lv.MoveCount >= static_cast<int64_t>(history.size())) history.resize(history.size() * 2);
+  const auto needed = static_cast<size_t>(lv.MoveCount) + 1;
+  if (needed > history.size()) history.resize(std::max(needed, history.size() * 2));
   uint8_t& kept = history[static_cast<size_t>(lv.MoveCount)];
   // The move that was undone here, made again, keeps the rest to redo; any other drops it.
   if (lv.MoveCount <= lv.RedoLimit && kept == code) return;

@@ -19,7 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   std::istringstream help("#1 Contents\n  2  Playing\n#2 Playing\none\ntwo\n");
-  static HelpViewer viewer;  // kept, so its fonts are opened once, not for every input
+  // Kept, so its fonts are opened once, not for every input.
+  static const FaceFile bold(FontFace::SansBold), regular(FontFace::SansRegular);
+  static HelpViewer viewer(bold, regular);
   viewer.Show(help, kHelpContents, 0, 1);
   for (const JournalEntry& entry : journal.entries) {
     const std::string line = FormatJournalEntry(entry);

@@ -16,6 +16,12 @@ void HoverButton(Game& g, int index) {
   g.s.HotButton = static_cast<uint8_t>(index);
 }
 
+// The picture is gone again once drawn: the surface holds it while the title shows.
+void DrawTitlePicture(Window& w, FScreen& f) {
+  const Image title = w.ReadTitlePicture();
+  BitBlt(f.Screen.stored(), 32, 32, title.width(), title.height(), title, 0, 0, RasterOp::Copy);
+}
+
 }  // namespace
 
 void ConnectMenuHandlers(Game& g) {
@@ -35,8 +41,7 @@ void TitleMenu(Game& g) {
   Window& w = g.w;
   FScreen& f = w.screen();
 
-  const Image& title = w.title_picture();
-  BitBlt(f.Screen.stored(), 32, 32, title.width(), title.height(), title, 0, 0, RasterOp::Copy);
+  DrawTitlePicture(w, f);
   for (auto& button : f.Buttons) {
     w.Show(*button);
     w.Enable(*button, true);

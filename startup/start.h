@@ -12,7 +12,6 @@
 
 inline constexpr int kLevelBytes = 235;
 inline constexpr int kLevelCount = 40;
-inline constexpr int kHistorySize = 1'000'000;
 inline constexpr uint8_t kFinaleLevel = 99;
 
 // The values of MenuChoice and HotButton beside the four buttons' indexes.
@@ -53,6 +52,7 @@ struct Start {
   int16_t StepDelay = 0;
   int16_t StepPixels = 0;
 
-  // Belongs to the main window but outlives its unloading, so it is kept here.
-  std::vector<uint8_t> History = std::vector<uint8_t>(kHistorySize);
+  // Belongs to the main window but outlives its unloading, so it is kept here. Indexed by move
+  // number from 1; it grows with the moves made, so a game that makes none holds none.
+  std::vector<uint8_t> History;
 };

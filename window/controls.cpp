@@ -38,6 +38,16 @@ PictureBox::PictureBox(std::string name, Rect bounds, bool framed)
       stored_(bounds.w - (framed ? 2 : 0), bounds.h - (framed ? 2 : 0)),
       shown_(stored_) {}
 
+PictureBox::PictureBox(std::string name, Rect bounds, Image picture)
+    : Control(std::move(name), bounds), framed_(false), stored_(std::move(picture)) {
+  if (stored_.width() != bounds.w || stored_.height() != bounds.h) {
+    const Image given = std::move(stored_);
+    stored_ = Image(bounds.w, bounds.h);
+    BitBlt(stored_, 0, 0, given.width(), given.height(), given, 0, 0, RasterOp::Copy);
+  }
+  shown_ = stored_;
+}
+
 void PictureBox::SetPicture(const Image& picture) {
   stored_ = Image(stored_.width(), stored_.height());
   BitBlt(stored_, 0, 0, picture.width(), picture.height(), picture, 0, 0, RasterOp::Copy);

@@ -77,6 +77,9 @@ struct Timer {
 class PictureBox : public Control {
  public:
   PictureBox(std::string name, Rect bounds, bool framed = false);
+  // A box that is loaded with its picture, which is kept as it comes: no empty picture is made
+  // first only to be drawn over.
+  PictureBox(std::string name, Rect bounds, Image picture);
 
   // For drawing anywhere in the stored picture, or only within `area`: Refresh then needs to
   // look at no more than that.

@@ -37,7 +37,7 @@ ScreenPictures::ScreenPictures(const std::filesystem::path& assets)
 }
 
 FScreen::FScreen(const ScreenPictures& pictures, const Fonts& fonts)
-    : Screen("Screen", {0, 0, 640, 480}),
+    : Screen("Screen", {0, 0, 640, 480}, LoadPicture(pictures.assets_dir, "frame.png")),
       Sprite(MakeArray<PictureBox, 2>([](int i) {
         return std::make_unique<PictureBox>(Indexed("Sprite", i), Rect{16 + 40 * i, 536, 32, 32});
       })),
@@ -68,7 +68,6 @@ FScreen::FScreen(const ScreenPictures& pictures, const Fonts& fonts)
       BMoves("BMoves", {436, 420, 81, 27}, fonts.numbers, kNumberGreen, LabelLook::Transparent,
              "0"),
       LA_Note("LA_Note", {32, 36, 576, 26}, fonts.numbers, kNumberGreen, LabelLook::Boxed, "") {
-  Screen.SetPicture(LoadPicture(pictures.assets_dir, "frame.png"));
   const int button_y[] = {520, 544, 568, 616};
   const int menu_y[] = {272, 296, 320, 368};
   for (int i = 0; i < 4; ++i) {

@@ -11,17 +11,14 @@
 #include "window/controls.h"
 
 struct Fonts {
-  Fonts() {
-    CheckFontFile(FontFace::SansBold);
-    CheckFontFile(FontFace::SansRegular);
-  }
-  Font surface{FontFace::SansBold, 32};  // the surface's text: Arial 24 pt bold
-  Font numbers{FontFace::SansBold, 18};  // the three number labels: 13.5 pt bold
-  const Font& password = surface;        // the password box: 24 pt bold, the same face
-  Font speed_value{FontFace::SansRegular, 32};
-  Font speed_words{FontFace::SansBold, 24};  // FAST and SLOW: 18 pt bold
-  Font options{FontFace::SansRegular, 11};
-  Font options_box{FontFace::SansRegular, 15};  // message boxes and the help text
+  FaceFile bold{FontFace::SansBold}, regular{FontFace::SansRegular};
+  Font surface{bold, 32};          // the surface's text: Arial 24 pt bold
+  Font numbers{bold, 18};          // the three number labels: 13.5 pt bold
+  const Font& password = surface;  // the password box: 24 pt bold, the same face
+  Font speed_value{regular, 32};
+  Font speed_words{bold, 24};  // FAST and SLOW: 18 pt bold
+  Font options{regular, 11};
+  Font options_box{regular, 15};  // message boxes and the help text
 };
 
 // The main window's small pictures, read from disk once and used again at every load. The

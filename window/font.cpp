@@ -9,14 +9,18 @@
 namespace {
 
 FontName NameOf(FontFace face) {
-  return {"Liberation Sans", face == FontFace::SansBold ? "Bold" : "Regular", "fonts-liberation2"};
+  if (face == FontFace::SansBold)
+    return {"Liberation Sans", "Bold", "fonts-liberation2",
+            "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"};
+  return {"Liberation Sans", "Regular", "fonts-liberation2",
+          "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"};
 }
 
 }  // namespace
 
-void CheckFontFile(FontFace face) { FindFontFile(NameOf(face)); }
+FaceFile::FaceFile(FontFace face) : MappedFontFile(NameOf(face)) {}
 
-Font::Font(FontFace face, int pixel_size) : face_(face), pixel_size_(pixel_size) {}
+Font::Font(const FaceFile& file, int pixel_size) : file_(file), pixel_size_(pixel_size) {}
 
 Font::~Font() {
   if (font_) TTF_CloseFont(font_);
@@ -26,9 +30,9 @@ _TTF_Font* Font::Opened() const {
   if (font_) return font_;
   if (!TTF_WasInit() && TTF_Init() != 0)
     throw FatalFileError(std::string("Could not start the font library: ") + TTF_GetError());
-  const std::string file = FindFontFile(NameOf(face_)).string();
-  font_ = TTF_OpenFont(file.c_str(), pixel_size_);
-  if (!font_) throw FatalFileError("Font file " + file + " could not be opened.");
+  font_ = TTF_OpenFontRW(SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size())), 1,
+                         pixel_size_);
+  if (!font_) throw FatalFileError(std::string("A font could not be opened: ") + TTF_GetError());
   return font_;
 }
 

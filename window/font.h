@@ -5,19 +5,23 @@
 #include <memory>
 #include <string>
 
+#include "window/font_file.h"
 #include "window/image.h"
 
 struct _TTF_Font;
 
 enum class FontFace { SansBold, SansRegular };
 
-// Throws FatalFileError when the face's file cannot be read, so a missing font stops the game at
-// its start, not later at the first text.
-void CheckFontFile(FontFace face);
+// The file of a face, found and mapped when made, so a missing font stops the game at its
+// start, not later at the first text.
+class FaceFile : public MappedFontFile {
+ public:
+  explicit FaceFile(FontFace face);
+};
 
 class Font {
  public:
-  Font(FontFace face, int pixel_size);
+  Font(const FaceFile& file, int pixel_size);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
@@ -31,7 +35,7 @@ class Font {
  private:
   _TTF_Font* Opened() const;
 
-  FontFace face_;
+  const FaceFile& file_;
   int pixel_size_;
   mutable _TTF_Font* font_ = nullptr;
 };

@@ -1,6 +1,10 @@
 #include "window/font_file.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "window/fatal_error.h"
 
@@ -20,6 +24,9 @@ bool HasValue(FcPattern* match, const char* property, const char* wanted) {
 }  // namespace
 
 std::filesystem::path FindFontFile(const FontName& font) {
+  std::error_code error;
+  if (font.installed && std::filesystem::is_regular_file(font.installed, error))
+    return font.installed;
   std::filesystem::path file;
   if (FcInit()) {
     FcPattern* pattern = FcPatternCreate();
@@ -42,3 +49,18 @@ std::filesystem::path FindFontFile(const FontName& font) {
   }
   return file;
 }
+
+MappedFontFile::MappedFontFile(const FontName& font) {
+  const std::string path = FindFontFile(font).string();
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  if (fd >= 0 && fstat(fd, &info) == 0 && info.st_size > 0) {
+    size_ = static_cast<size_t>(info.st_size);
+    data_ = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+  }
+  if (fd >= 0) close(fd);
+  if (!data_ || data_ == MAP_FAILED)
+    throw FatalFileError("Font file " + path + " could not be opened.");
+}
+
+MappedFontFile::~MappedFontFile() { munmap(data_, size_); }

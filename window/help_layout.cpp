@@ -110,11 +110,8 @@ class Layouter {
 
 }  // namespace
 
-HelpFonts::HelpFonts(int s)
-    : scale(s),
-      heading(FontFace::SansBold, 18 * s),
-      body(FontFace::SansRegular, 15 * s),
-      bold(FontFace::SansBold, 15 * s) {}
+HelpFonts::HelpFonts(const FaceFile& bold_file, const FaceFile& regular_file, int s)
+    : scale(s), heading(bold_file, 18 * s), body(regular_file, 15 * s), bold(bold_file, 15 * s) {}
 
 std::vector<std::string> WrapText(const Font& font, const std::string& text, int width) {
   std::vector<std::string> lines;

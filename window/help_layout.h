@@ -9,7 +9,7 @@
 
 // The help viewer's faces, sized for the scale at which the game is drawn.
 struct HelpFonts {
-  explicit HelpFonts(int scale);
+  HelpFonts(const FaceFile& bold_file, const FaceFile& regular_file, int scale);
   int scale;
   Font heading, body, bold;
 };

@@ -28,7 +28,8 @@ void HelpViewer::Show(std::istream& text, int command, int topic, int scale) {
 void HelpViewer::Begin(std::istream& text, int command, int topic, int scale,
                        const std::string& problem) {
   scale = std::max(1, scale);
-  if (!fonts_ || fonts_->scale != scale) fonts_ = std::make_unique<HelpFonts>(scale);
+  if (!fonts_ || fonts_->scale != scale)
+    fonts_ = std::make_unique<HelpFonts>(bold_, regular_, scale);
   if (!open_) {
     width_ = kHelpWidth * scale;
     height_ = kHelpHeight * scale;

@@ -24,6 +24,9 @@ inline constexpr int kHelpMaxSide = 8192;
 
 class HelpViewer {
  public:
+  // The faces' files outlive the viewer.
+  HelpViewer(const FaceFile& bold, const FaceFile& regular) : bold_(bold), regular_(regular) {}
+
   // Reads the file again and shows the command's page, at `scale` times the size of scale 1
   // (the window keeps the size it has while it stays open).
   void Open(const std::filesystem::path& file, int command, int topic, int scale);
@@ -72,6 +75,8 @@ class HelpViewer {
   void HandleKey(int key);
   void HandleMouse(const PlatformEvent& e);
 
+  const FaceFile& bold_;
+  const FaceFile& regular_;
   HelpTopics topics_;
   std::string problem_;  // shown instead of topics when the file cannot be read
   std::string title_;

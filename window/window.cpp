@@ -45,10 +45,7 @@ FBitmaps& Window::bitmaps() {
   return *bitmaps_;
 }
 
-const Image& Window::title_picture() {
-  if (!title_) title_ = LoadPicture(program_dir_ / "assets", "title.png");
-  return *title_;
-}
+Image Window::ReadTitlePicture() const { return LoadPicture(program_dir_ / "assets", "title.png"); }
 
 // ---- The pump ----
 

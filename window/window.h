@@ -37,13 +37,11 @@ class Window {
   bool loaded() const { return screen_ != nullptr; }
   FScreen& screen() { return *screen_; }
   const Fonts& fonts() const { return *fonts_; }
-  // Loaded on first use: the title screen needs no sprites, a level no title picture.
+  // Loaded on first use: the title screen needs no sprites.
   FBitmaps& bitmaps();
-  const Image& title_picture();
-  void UnloadBitmaps() {
-    bitmaps_.reset();
-    title_.reset();
-  }
+  void UnloadBitmaps() { bitmaps_.reset(); }
+  // Read at each showing of the title and not kept: the surface holds it while it shows.
+  Image ReadTitlePicture() const;
   Backend& backend() { return backend_; }
 
   // The pump. PumpEvents handles what is pending and returns; WaitForInput first blocks until
@@ -131,10 +129,9 @@ class Window {
   ScreenPictures pictures_;
   std::unique_ptr<FScreen> screen_;
   std::unique_ptr<FBitmaps> bitmaps_;
-  std::optional<Image> title_;
   std::vector<std::pair<PictureBox*, Rect>> repaints_;
   std::optional<MessageBoxState> box_;
-  HelpViewer help_;
+  HelpViewer help_{fonts_->bold, fonts_->regular};
   Control* pressed_ = nullptr;
 
   std::ostream* journal_out_ = nullptr;

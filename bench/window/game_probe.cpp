@@ -13,6 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <string_view>
+#include <vector>
 
 #include "bench/play/corridor.h"
 #include "startup/program.h"
@@ -41,40 +44,47 @@ class Probe : public ForwardingBackend {
   }
   void Present(const Image& frame, const Rect& changed) override {
     real_.Present(frame, changed);
+    const double presented = RealtimeMs();
     if (spawned_ms_ >= 0) {
-      std::printf("first-content %.1f\n", RealtimeMs() - spawned_ms_);
+      std::printf("first-content %.1f\n", presented - spawned_ms_);
       spawned_ms_ = -1;
     }
     if (ShowsChange(frame, changed) && key_at_ >= 0) {
-      std::printf("key %.3f\n", RealtimeMs() - key_at_);
+      std::printf("key %.3f\n", presented - key_at_);
       key_at_ = -1;
     }
     std::fflush(stdout);
   }
 
  private:
-  // Whether `changed` differs from the frame presented before; keeps a copy of it for the next.
+  // Whether `changed` differs from the frame presented before. A hash of each row is kept, not a
+  // copy of the frame, so the probe adds next to nothing to the game's resident memory.
   bool ShowsChange(const Image& frame, const Rect& changed) {
-    if (shown_.width() != frame.width() || shown_.height() != frame.height()) {
-      shown_ = frame;
+    const auto row_hash = [&](int y) {
+      const auto* row = reinterpret_cast<const char*>(frame.Row(y));
+      return std::hash<std::string_view>{}({row, static_cast<size_t>(frame.width()) * 3});
+    };
+    if (row_hashes_.size() != static_cast<size_t>(frame.height()) || width_ != frame.width()) {
+      width_ = frame.width();
+      row_hashes_.resize(static_cast<size_t>(frame.height()));
+      for (int y = 0; y < frame.height(); ++y) row_hashes_[static_cast<size_t>(y)] = row_hash(y);
       return true;
     }
     const Rect r = changed.Intersect(frame.bounds());
-    const size_t offset = static_cast<size_t>(r.x) * 3, bytes = static_cast<size_t>(r.w) * 3;
     bool differs = false;
     for (int y = r.y; y < r.y + r.h; ++y) {
-      const uint8_t* now = frame.Row(y) + offset;
-      uint8_t* before = shown_.Row(y) + offset;
-      if (std::memcmp(now, before, bytes) == 0) continue;
+      const size_t now = row_hash(y);
+      if (now == row_hashes_[static_cast<size_t>(y)]) continue;
       differs = true;
-      std::memcpy(before, now, bytes);
+      row_hashes_[static_cast<size_t>(y)] = now;
     }
     return differs;
   }
 
   double spawned_ms_;
   double key_at_ = -1;
-  Image shown_;
+  int width_ = 0;
+  std::vector<size_t> row_hashes_;
 };
 
 }  // namespace

@@ -141,8 +141,10 @@ TEST(UndoTest, TakesBackWalksAndPushesOnAndOffTargets) {
   EXPECT_EQ(h.lv().PlayerX, 64);
 }
 
-// Moves 999,998 to 1,000,003, walks and pushes, each taken back to where it started.
+// Moves 999,998 to 1,000,003, walks and pushes, each taken back to where it started: the old
+// history's room ended at move 999,999.
 TEST(UndoTest, MovesPastTheMillionthStayUndoable) {
+  constexpr int kHistorySize = 1'000'000;
   WindowFixture f;
   f.s.StepPixels = 32;
   f.Put(128, 64, Cell::Floor, Cell::Gem);
@@ -191,7 +193,10 @@ TEST(RedoTest, RedoesUndoneMovesInOrderUntilADifferentMove) {
     std::vector<Step> steps;
   } cases[] = {
       {"Insert and the chord redo, one move each, then nothing is left",
-       {{Key::Return, 2, 128}, {Key::Undo, 1, 96}, {Key::Insert, 2, 128}, {Key::Redo, 3, 160},
+       {{Key::Return, 2, 128},
+        {Key::Undo, 1, 96},
+        {Key::Insert, 2, 128},
+        {Key::Redo, 3, 160},
         {Key::Insert, 3, 160}}},
       {"nothing to redo before anything was undone", {{Key::Insert, 3, 160}}},
       {"a different move drops what was left to redo",

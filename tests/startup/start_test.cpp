@@ -89,7 +89,7 @@ TEST(StartTest, FindsItsFilesFromAnyWorkingDirectory) {
 
   h.Click(h.w().screen().Picture3);
   h.RunFor(100);
-  HelpViewer shipped;
+  HelpViewer shipped(h.w().fonts().bold, h.w().fonts().regular);
   shipped.Open(fs::path(KORVALITH_GAME_DIR) / "korvalithhelp.hlp", kHelpTopic, 2, 1);
   EXPECT_TRUE(h.w().help().Render() == shipped.Render()) << "the help page shows the help file";
 

@@ -81,8 +81,9 @@ TEST(HelpLayoutTest, EveryTopicWrapsInsideItsColumnAndLosesNoWord) {
   std::ifstream in(kShippedHelp);
   const HelpTopics topics = ReadHelpText(in);
   ASSERT_GE(topics.size(), 5u);
+  const FaceFile bold(FontFace::SansBold), regular(FontFace::SansRegular);
   for (int scale : {1, 2}) {
-    const HelpFonts fonts(scale);
+    const HelpFonts fonts(bold, regular, scale);
     for (int width : {kHelpMinWidth * scale / 2, kHelpWidth * scale, 40}) {
       for (const auto& [number, topic] : topics) {
         const HelpLayout layout = LayOutTopic(topic, topics, fonts, 10, width);
@@ -134,7 +135,8 @@ class HelpViewerTest : public testing::Test {
     ADD_FAILURE() << "no link to topic " << topic;
   }
 
-  HelpViewer viewer;
+  const FaceFile bold{FontFace::SansBold}, regular{FontFace::SansRegular};
+  HelpViewer viewer{bold, regular};
 };
 
 TEST_F(HelpViewerTest, TheContentsLinksAreFollowedByKeyboardOrMouseAndBackLeadsThereAgain) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "window/headless_backend.h"
@@ -89,6 +90,23 @@ TEST_F(WindowTest, FilledBoxesAndPrintedTextShowAtTheNextPump) {
   EXPECT_NE(screen.shown().At(405, 305), (Rgb{6, 6, 6}));
   EXPECT_GT(w.TextWidth("Hello world"), w.TextWidth("Hello"));
   EXPECT_EQ(w.TextWidth(""), 0);
+}
+
+// A box loaded with its picture holds what a box given the picture afterwards holds: the picture
+// as it is, padded with black or cut to the box.
+TEST(PictureBoxTest, LoadedWithAPictureItHoldsWhatSetPictureGives) {
+  const Rect bounds{8, 8, 4, 3};
+  for (const auto& [w, h] : {std::pair{4, 3}, std::pair{2, 2}, std::pair{6, 5}}) {
+    Image picture(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        picture.Set(x, y, {static_cast<uint8_t>(x + 1), static_cast<uint8_t>(y + 1), 9});
+    PictureBox set("set", bounds);
+    set.SetPicture(picture);
+    const PictureBox loaded("loaded", bounds, picture);
+    EXPECT_EQ(loaded.stored(), set.stored()) << w << " x " << h;
+    EXPECT_EQ(loaded.shown(), set.stored()) << w << " x " << h;
+  }
 }
 
 TEST_F(WindowTest, TimersTickAtTheirIntervalsAndALateTickComesOnce) {
