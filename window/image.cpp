@@ -1,6 +1,7 @@
 #include "window/image.h"
 
 #include <algorithm>
+#include <cstring>
 
 Rect Rect::Intersect(const Rect& o) const {
   const int left = std::max(x, o.x), top = std::max(y, o.y);
@@ -38,6 +39,29 @@ void Image::Set(int x, int y, Rgb c) {
   p[2] = c.b;
 }
 
+namespace {
+
+// Sixteen bytes at a time: byte loops of unknown length are not vectorised at -O2, and masked
+// tiles are most of what the finale draws. The blocks are read and written unaligned through
+// memcpy; the last bytes of a row, fewer than sixteen, go one by one, so nothing past the row is
+// touched. Source and destination never overlap (the masks and sheets are images of their own).
+using Block = uint8_t __attribute__((vector_size(16)));
+
+template <typename Op>
+void CombineRow(uint8_t* d, const uint8_t* s, size_t bytes, Op op) {
+  size_t i = 0;
+  for (; i + sizeof(Block) <= bytes; i += sizeof(Block)) {
+    Block a, b;
+    std::memcpy(&a, d + i, sizeof a);
+    std::memcpy(&b, s + i, sizeof b);
+    a = op(a, b);
+    std::memcpy(d + i, &a, sizeof a);
+  }
+  for (; i < bytes; ++i) d[i] = static_cast<uint8_t>(op(d[i], s[i]));
+}
+
+}  // namespace
+
 void BitBlt(Image& dst, int dx, int dy, int w, int h, const Image& src, int sx, int sy,
             RasterOp op) {
   // Clip against the source, then shift the same cut onto the destination, and back.
@@ -51,12 +75,8 @@ void BitBlt(Image& dst, int dx, int dy, int w, int h, const Image& src, int sx, 
     const uint8_t* s = src.Row(from.y + row) + from.x * 3;
     switch (op) {
       case RasterOp::Copy: std::copy(s, s + bytes, d); break;
-      case RasterOp::And:
-        for (size_t i = 0; i < bytes; ++i) d[i] &= s[i];
-        break;
-      case RasterOp::Xor:
-        for (size_t i = 0; i < bytes; ++i) d[i] ^= s[i];
-        break;
+      case RasterOp::And: CombineRow(d, s, bytes, [](auto a, auto b) { return a & b; }); break;
+      case RasterOp::Xor: CombineRow(d, s, bytes, [](auto a, auto b) { return a ^ b; }); break;
     }
   }
 }

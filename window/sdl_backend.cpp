@@ -2,37 +2,49 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "window/fatal_error.h"
 #include "window/help_viewer.h"
 #include "window/sdl_keys.h"
+#include "window/x11_connection.h"
 
 namespace {
 
 constexpr int kScreenMargin = 32;  // room left around a scaled-up window
+// SDL does its own upkeep when it looks for events (a TERM or INT signal becomes its quit event
+// there, the screen saver is kept away); it gets to look at least this often even when the
+// display has sent nothing.
+constexpr int64_t kSdlUpkeepMicros = 100'000;
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 // Writes the frame's `area`, scaled, into 32-bit pixels with 8-bit channels at the format's
-// shifts.
-void ScaleInto32(const Image& frame, const Rect& area, const FrameLayout& at, uint8_t* pixels,
-                 int pitch, int width, int height, const SDL_PixelFormat& f) {
+// shifts. With `unchanged_too` false, rows that already hold the same pixels are left alone;
+// returns the band of frame rows that were written.
+Rect ScaleInto32(const Image& frame, const Rect& area, const FrameLayout& at, uint8_t* pixels,
+                 int pitch, int width, int height, const SDL_PixelFormat& f, bool unchanged_too) {
   const int s = at.scale;
   const int left = at.x + area.x * s;
   const int x0 = std::max(0, left), x1 = std::min(width, left + area.w * s);
-  if (x1 <= x0) return;
+  if (x1 <= x0) return {};
+  const size_t bytes = static_cast<size_t>(x1 - x0) * 4;
   std::vector<uint32_t> row(static_cast<size_t>(area.w * s));
   // Locals, so the compiler need not reload them after every store into the row.
   const int rs = f.Rshift, gs = f.Gshift, bs = f.Bshift;
   const uint32_t alpha = f.Amask;
+  int first = -1, last = -1;
   for (int fy = area.y; fy < area.y + area.h; ++fy) {
     const int top = at.y + fy * s;
     if (top >= height) break;
@@ -44,18 +56,25 @@ void ScaleInto32(const Image& frame, const Rect& area, const FrameLayout& at, ui
           (uint32_t{p[0]} << rs) | (uint32_t{p[1]} << gs) | (uint32_t{p[2]} << bs) | alpha;
       for (int k = 0; k < s; ++k) *out++ = c;
     }
-    for (int y = std::max(0, top); y < std::min(height, top + s); ++y)
-      std::memcpy(pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch) + x0 * 4,
-                  row.data() + (x0 - left), static_cast<size_t>(x1 - x0) * 4);
+    const uint32_t* scaled = row.data() + (x0 - left);
+    const int y0 = std::max(0, top), y1 = std::min(height, top + s);
+    auto at_row = [&](int y) { return pixels + static_cast<size_t>(y) * pitch + x0 * 4; };
+    // The copies of a frame row are written together: the first tells for all of them.
+    if (!unchanged_too && std::memcmp(at_row(y0), scaled, bytes) == 0) continue;
+    for (int y = y0; y < y1; ++y) std::memcpy(at_row(y), scaled, bytes);
+    if (first < 0) first = fy;
+    last = fy;
   }
+  if (first < 0) return {};
+  return {area.x, first, area.w, last - first + 1};
 }
 
 bool Is32BitTrueColour(const SDL_PixelFormat& f) {
   return f.BytesPerPixel == 4 && f.Rloss == 0 && f.Gloss == 0 && f.Bloss == 0;
 }
 
-// The frame's `area`, scaled into a window's surface and shown; with `whole`, all of the frame
-// and the margins around it.
+// The frame's `area`, scaled into a window's surface, and shown where the surface held other
+// pixels there; with `whole`, all of the frame and the margins around it.
 void Draw(SDL_Window* window, const Image& frame, const FrameLayout& at, Rect area, bool whole) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (!surface) return;
@@ -67,9 +86,10 @@ void Draw(SDL_Window* window, const Image& frame, const FrameLayout& at, Rect ar
   }
   if (Is32BitTrueColour(*surface->format)) {
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    ScaleInto32(frame, area, at, static_cast<uint8_t*>(surface->pixels), surface->pitch, surface->w,
-                surface->h, *surface->format);
+    area = ScaleInto32(frame, area, at, static_cast<uint8_t*>(surface->pixels), surface->pitch,
+                       surface->w, surface->h, *surface->format, whole);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (area.Empty()) return;
   } else {
     // A display of another depth: scale into 32 bits and let SDL convert.
     SDL_Surface* scaled =
@@ -77,7 +97,7 @@ void Draw(SDL_Window* window, const Image& frame, const FrameLayout& at, Rect ar
     if (!scaled) return;
     SDL_FillRect(scaled, nullptr, 0);
     ScaleInto32(frame, frame.bounds(), at, static_cast<uint8_t*>(scaled->pixels), scaled->pitch,
-                scaled->w, scaled->h, *scaled->format);
+                scaled->w, scaled->h, *scaled->format, true);
     SDL_BlitSurface(scaled, nullptr, surface, nullptr);
     SDL_FreeSurface(scaled);
     whole = true;
@@ -92,18 +112,6 @@ void Draw(SDL_Window* window, const Image& frame, const FrameLayout& at, Rect ar
   const int bottom = std::min(surface->h, at.y + (area.y + area.h) * s);
   const SDL_Rect shown{left, top, right - left, bottom - top};
   if (shown.w > 0 && shown.h > 0) SDL_UpdateWindowSurfaceRects(window, &shown, 1);
-}
-
-// Narrows `area` to the rows in which two frames of one size differ there.
-void ChangedRows(const Image& before, const Image& after, Rect& area) {
-  const size_t offset = static_cast<size_t>(area.x) * 3, bytes = static_cast<size_t>(area.w) * 3;
-  auto same = [&](int y) {
-    return std::memcmp(before.Row(y) + offset, after.Row(y) + offset, bytes) == 0;
-  };
-  int first = area.y, last = area.y + area.h;
-  while (first < last && same(first)) ++first;
-  while (last > first && same(last - 1)) --last;
-  area = first < last ? Rect{area.x, first, area.w, last - first} : Rect{};
 }
 
 }  // namespace
@@ -157,9 +165,14 @@ SdlBackend::SdlBackend(std::filesystem::path assets_dir) : assets_dir_(std::move
   }
   window_id_ = SDL_GetWindowID(window_);
   layout_ = FrameLayout::ForSurface(kClientWidth * window_scale_, kClientHeight * window_scale_);
+
+  display_ = X11DisplayOf(window_);
+  wake_fd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  if (wake_fd_ < 0) display_ = nullptr;  // SDL's own wait then, which a pushed event ends
 }
 
 SdlBackend::~SdlBackend() {
+  if (wake_fd_ >= 0) close(wake_fd_);
   if (help_) SDL_DestroyWindow(help_);
   SDL_DestroyWindow(window_);
   SDL_Quit();
@@ -181,13 +194,28 @@ void SdlBackend::SleepUntil(int64_t micros) {
 
 void SdlBackend::Wake() {
   SDL_Event e{};
-  e.type = SDL_USEREVENT;  // Translate passes it over: it only ends the wait
-  SDL_PushEvent(&e);       // one of the few SDL calls safe from any thread
+  e.type = SDL_USEREVENT;                    // Translate passes it over: it only ends the wait
+  SDL_PushEvent(&e);                         // one of the few SDL calls safe from any thread
+  if (display_) eventfd_write(wake_fd_, 1);  // our own wait does not watch SDL's queue
+}
+
+// SDL looks for events with a dozen reads of the display's connection even when there are none;
+// one read says whether there is anything to look for. Only on X11: elsewhere SDL always looks.
+bool SdlBackend::EventsMayBeWaiting() {
+  if (!display_) return true;
+  if (std::exchange(quiet_after_wait_, false)) return false;
+  const int64_t now = NowMicros();
+  if (now - last_sdl_look_ >= kSdlUpkeepMicros) return true;
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+  return X11EventsQueued(display_, false) > 0;
 }
 
 bool SdlBackend::PollEvent(PlatformEvent& event) {
-  SDL_Event e;
-  while (pending_.empty() && SDL_PollEvent(&e)) Translate(e);
+  if (pending_.empty() && EventsMayBeWaiting()) {
+    last_sdl_look_ = NowMicros();
+    SDL_Event e;
+    while (pending_.empty() && SDL_PollEvent(&e)) Translate(e);
+  }
   if (pending_.empty()) return false;
   event = pending_.front();
   pending_.pop_front();
@@ -200,32 +228,35 @@ void SdlBackend::WaitForEvent(int64_t micros) {
   if (wait <= 0) return;
   // Rounded up, so the wait does not end just before the due time and need another.
   const int64_t ms = std::min<int64_t>((wait + 999) / 1000, INT_MAX);
-  // Without an event to fill, SDL leaves the waking event in its queue for PollEvent.
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+  if (!display_) {
+    // Without an event to fill, SDL leaves the waking event in its queue for PollEvent.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+    return;
+  }
+  // SDL's wait looks for events several times over before it blocks; this one blocks on the
+  // display's connection and the worker's wake at once, and leaves the events to PollEvent.
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+  if (X11EventsQueued(display_, true) > 0) return;
+  pollfd watched[2] = {{X11ConnectionFd(display_), POLLIN, 0}, {wake_fd_, POLLIN, 0}};
+  const int ready = poll(watched, 2, static_cast<int>(ms));
+  // Woken by the clock alone, the pump that follows at once need not look again; woken by a
+  // signal, SDL must look at once to turn it into its event.
+  quiet_after_wait_ = ready == 0;
+  if (ready < 0) last_sdl_look_ = 0;
+  eventfd_t woken = 0;
+  if (watched[1].revents & POLLIN) eventfd_read(wake_fd_, &woken);
 }
 
 void SdlBackend::Present(const Image& frame, const Rect& changed) {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   const FrameLayout layout = FrameLayout::ForSurface(w, h);
-  // Only the rows that changed go to the X server, unless the window needs all of it again.
-  const bool whole = redraw_all_ || !(layout == layout_) || shown_.width() != frame.width() ||
-                     shown_.height() != frame.height();
-  // Only what lies inside the window's own account of what changed is looked at and sent.
-  Rect area = frame.bounds();
-  if (!whole) {
-    area = changed.Intersect(frame.bounds());
-    ChangedRows(shown_, frame, area);
-    if (area.Empty()) return;
-  }
+  // Only the rows that changed go to the X server, unless the window needs all of it again; only
+  // what lies inside the window's own account of what changed is looked at.
+  const bool whole = redraw_all_ || !(layout == layout_);
   layout_ = layout;
   redraw_all_ = false;
-  Draw(window_, frame, layout_, area, whole);
-  if (whole) {
-    shown_ = frame;
-  } else {
-    BitBlt(shown_, area.x, area.y, area.w, area.h, frame, area.x, area.y, RasterOp::Copy);
-  }
+  Draw(window_, frame, layout_, whole ? frame.bounds() : changed.Intersect(frame.bounds()), whole);
 }
 
 void SdlBackend::ShowWindow(bool maximized) {

@@ -67,6 +67,7 @@ class SdlBackend : public Backend {
             int y = 0);
   bool WindowOf(unsigned window_id, WindowId& out) const;
   void ShowPage(const Image& page);
+  bool EventsMayBeWaiting();
 
   std::filesystem::path assets_dir_;
   SDL_Window* window_ = nullptr;
@@ -74,9 +75,12 @@ class SdlBackend : public Backend {
   unsigned window_id_ = 0, help_id_ = 0;
   Image help_page_;  // drawn again when the desktop uncovers the help window
   FrameLayout layout_;
-  Image shown_;             // the frame as the window shows it
   bool redraw_all_ = true;  // after an expose or a resize the window needs the whole frame
   std::deque<PlatformEvent> pending_;  // one SDL event may become several
+  void* display_ = nullptr;            // the X11 connection, where SDL runs on X11
+  int wake_fd_ = -1;                   // Wake's signal to a wait on that connection
+  int64_t last_sdl_look_ = 0;          // when SDL last looked for events itself
+  bool quiet_after_wait_ = false;      // the last wait ended with nothing from the display
   int screen_width_ = 0;
   int window_scale_ = 1;
   int64_t refresh_micros_ = 16'667;

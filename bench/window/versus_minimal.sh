@@ -4,8 +4,10 @@
 # first content and key latency the same way (see game_probe.cpp); CPU is read from
 # /proc/PID/task/*/schedstat (nanoseconds), memory from /proc/PID/status. The game plays a
 # corridor level; the finale is reached by its password, at scale 2 here and at scale 1 on a
-# second, smaller X server. Last, window_frame_bench times compose and present of a whole changed
-# frame at scale 2. Run under Xvfb:
+# second, smaller X server, each beside the minimal window animating a banner as the finale does
+# (minimal_window --banner). Last, window_frame_bench times compose and present of a whole changed
+# frame at scale 2, its present beside the minimal window's present of a whole changed frame. Run
+# under Xvfb:
 #   xvfb-run -a -s "-screen 0 1920x1080x24" bench/window/versus_minimal.sh [build/check]
 # ROUNDS (default 3) and SECONDS_EACH (default 10, each CPU figure's span) shorten a trial run.
 set -euo pipefail
@@ -118,10 +120,18 @@ game_round() {
   finish
 }
 
-# The median compose and present of a whole changed frame at the current display's scale, in ms.
-compose_present_ms() {
-  "$build/bench/window_frame_bench" |
-    awk '/^every row changes/ { whole = 1 } whole && /compose \+ present/ { print $5; exit }'
+# The medians of compose, present and both for a whole changed frame at the current display's
+# scale, in ms, recorded apart; and the minimal window's present of a whole changed frame.
+whole_frame_ms() {
+  "$build/bench/window_frame_bench" >"$out/frames"
+  local part
+  for part in compose present; do
+    awk -v part="$part" '/^every row changes/ { whole = 1 }
+      whole && $1 == part && $2 == "median" { print $3; exit }' "$out/frames" >>"$out/$part-game"
+  done
+  awk '/^every row changes/ { whole = 1 } whole && /compose \+ present/ { print $5; exit }' \
+    "$out/frames" >>"$out/both-game"
+  "$minimal" --whole-frames | awk '/^whole-frame/ { print $2 }' >>"$out/present-minimal"
 }
 
 # Prints the CPU of the game's finale on the current display.
@@ -140,10 +150,20 @@ finale_cpu() {
   finish
 }
 
-if [ "${1:-}" = --finale ]; then  # the second X server's part
+# Prints the CPU of the minimal window animating a banner as the finale does, on the current
+# display: what 50 presents a second cost through SDL with nothing else to do.
+banner_cpu() {
+  spawn "$minimal" --banner
+  sleep 2
+  cpu_percent
+  finish
+}
+
+if [ "${1:-}" = --finale ] || [ "${1:-}" = --banner ]; then  # the second X server's part
   build=${2:?}
   probe=$build/bench/game_probe
-  finale_cpu
+  minimal=$build/bench/minimal_window
+  if [ "$1" = --finale ]; then finale_cpu; else banner_cpu; fi
   exit
 fi
 
@@ -160,7 +180,9 @@ for round in $(seq "$rounds"); do
   game_round
   record finale2-game "$(finale_cpu)"
   record finale1-game "$(xvfb-run -a -s "-screen 0 1024x768x24" "$0" --finale "$build")"
-  record compose-game "$(compose_present_ms)"
+  record finale2-minimal "$(banner_cpu)"
+  record finale1-minimal "$(xvfb-run -a -s "-screen 0 1024x768x24" "$0" --banner "$build")"
+  whole_frame_ms
   echo "round $round done, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 done
 
@@ -178,18 +200,21 @@ row() {
 }
 idle=$(median idle-minimal)
 echo
-echo "medians of $rounds rounds; CPU in % of a core over ${span} s; the minimal window's CPU is its idle"
+echo "medians of $rounds rounds; CPU in % of a core over ${span} s; the minimal window's CPU is its idle," \
+  "in the finale's rows its banner animation"
 printf "%-40s %9s %9s %8s   %s\n" figure game minimal ratio goal
 row "first content on screen (ms)" "$(median first-game)" "$(median first-minimal)" 1.25 -
 row "resident memory at the title (MB)" "$(median rss-game)" "$(median rss-minimal)" 1.5 -
 row "idle on the title (%)" "$(median title-game)" "$idle" - 0.1
 row "idle in a level (%)" "$(median level-game)" "$idle" - 0.1
 row "walking (%)" "$(median walking-game)" "$idle" - 2
-row "finale at scale 2 (%)" "$(median finale2-game)" "$idle" - 0.5
-row "finale at scale 1 (%)" "$(median finale1-game)" "$idle" - 0.5
+row "finale at scale 2 (%)" "$(median finale2-game)" "$(median finale2-minimal)" - 0.5
+row "finale at scale 1 (%)" "$(median finale1-game)" "$(median finale1-minimal)" - 0.5
 row "key to first changed pixel, median (ms)" "$(median keys-game)" "$(median keys-minimal)" - 2
 row "key to first changed pixel, worst (ms)" "$(worst keys-game)" "$(worst keys-minimal)" - -
-row "compose and present, whole frame, scale 2 (ms)" "$(median compose-game)" - - 1
+row "compose and present, whole frame, scale 2 (ms)" "$(median both-game)" - - 1
+row "  of which compose (ms)" "$(median compose-game)" - - -
+row "  of which present (ms)" "$(median present-game)" "$(median present-minimal)" - -
 echo "($(wc -l <"$out/keys-game") presses that changed pixels in the game, $(awk '{ n += $1 } END { print n + 0 }' "$out/unchanged-game") that changed none;" \
   "$(wc -l <"$out/keys-minimal") in the minimal window)"
 echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"

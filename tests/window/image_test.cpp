@@ -25,6 +25,45 @@ TEST(RasterTest, CopyAndXorCombineChannelByChannel) {
   }
 }
 
+// Rows are combined several bytes at a time: every pixel of rows of any width and start, and
+// their last pixel at the image's very end, must come out as one channel at a time would give.
+TEST(RasterTest, AndAndXorAgreeWithChannelByChannelOnAnyRowLength) {
+  auto patterned = [](int w, int h, int seed) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        image.Set(x, y,
+                  {static_cast<uint8_t>(x * 37 + y * 11 + seed), static_cast<uint8_t>(x * 5 + seed),
+                   static_cast<uint8_t>(y * 91 + x + seed)});
+    return image;
+  };
+  const Image src = patterned(41, 3, 7);
+  for (const RasterOp op : {RasterOp::And, RasterOp::Xor}) {
+    for (int w = 1; w <= 12; ++w) {
+      for (int dx = 0; dx <= 3; ++dx) {
+        const int width = dx + w;  // the rectangle ends at the right edge of the image
+        Image dst = patterned(width, 3, 200);
+        const Image before = dst;
+        BitBlt(dst, dx, 1, w, 2, src, 29 - dx, 0, op);
+        for (int y = 0; y < 3; ++y)
+          for (int x = 0; x < width; ++x) {
+            Rgb want = before.At(x, y);
+            if (x >= dx && y >= 1) {
+              const Rgb s = src.At(29 - dx + x - dx, y - 1);
+              want =
+                  op == RasterOp::And
+                      ? Rgb{static_cast<uint8_t>(want.r & s.r), static_cast<uint8_t>(want.g & s.g),
+                            static_cast<uint8_t>(want.b & s.b)}
+                      : Rgb{static_cast<uint8_t>(want.r ^ s.r), static_cast<uint8_t>(want.g ^ s.g),
+                            static_cast<uint8_t>(want.b ^ s.b)};
+            }
+            ASSERT_EQ(dst.At(x, y), want) << "w " << w << ", dx " << dx << ", at " << x << "," << y;
+          }
+      }
+    }
+  }
+}
+
 TEST(RasterTest, ClipsToBothImages) {
   Image src(4, 4);
   for (int y = 0; y < 4; ++y)
