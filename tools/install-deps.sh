@@ -3,7 +3,7 @@
 # Usage: tools/install-deps.sh play|test|package
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev
           libfontconfig-dev fonts-liberation2)
 case "${1:-play}" in
   test) packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
