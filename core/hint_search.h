@@ -5,10 +5,13 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
 #include "core/hint.h"
 #include "startup/start.h"
 #include "tools/levels/grid.h"
+#include "tools/levels/proven_lines.h"
 
 // The position being played, with the figure at (px, py), as the solver reads a level.
 Grid PositionGrid(const Start& s, int px, int py);
@@ -21,7 +24,18 @@ struct HintBudget {
   double any_seconds = 0.5;
 };
 
-Hint FindHint(const Grid& position, const std::atomic<bool>& cancel, const HintBudget& budget = {});
+// A position along one of the `proven` lines is answered from it at once; a search that meets
+// one follows it once nothing else can be shorter.
+Hint FindHint(const Grid& position, const std::atomic<bool>& cancel, const HintBudget& budget = {},
+              const ProvenLines* proven = nullptr);
+
+// What the note above the field says of a hint; empty for a cancelled one.
+std::string HintNote(const Hint& hint);
+inline constexpr char kNoSolutionNote[] = "No solution from here: undo with Return";
+
+// The stored best solution of a level file, when its folder holds one proven on this board:
+// `start` is the level as it starts.
+ProvenLines StoredLines(const std::filesystem::path& level_file, const Grid& start);
 
 // Whether the solver proves, within a short budget, that the position cannot be solved.
 bool ProvenUnsolvable(const Grid& position, const std::atomic<bool>& cancel);
