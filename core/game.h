@@ -11,8 +11,8 @@
 
 #include "core/hint.h"
 #include "core/move_rules.h"
+#include "solver/proven_lines.h"
 #include "startup/start.h"
-#include "tools/levels/proven_lines.h"
 #include "window/window.h"
 
 struct LevelState {

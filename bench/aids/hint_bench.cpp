@@ -78,6 +78,10 @@ int main(int argc, char** argv) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     (p.off_track ? off_track : on_track).Add(ms, hint.kind);
     by_level[p.level].Add(ms, hint.kind);
+    const bool answered = hint.kind == Hint::Kind::Proven || hint.kind == Hint::Kind::Unsolvable;
+    if (!answered || ms > 2000)
+      std::printf("  level %d, position %zu%s: %s, %.1f ms\n", p.level, i,
+                  p.off_track ? " (off track)" : "", answered ? "proven" : "not proven", ms);
     if (i + every < positions.size() && positions[i + every].level == p.level) continue;
     by_level[p.level].Print(("level " + std::to_string(p.level)).c_str());
   }

@@ -2,12 +2,13 @@
 
 #include <atomic>
 
+#include "core/board_adapter.h"
 #include "core/hint_search.h"
 #include "core/playfield.h"
+#include "solver/solver.h"
+#include "solver/stored_solutions.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/level_text.h"
-#include "tools/levels/solver.h"
-#include "tools/levels/stored_solutions.h"
 
 namespace {
 

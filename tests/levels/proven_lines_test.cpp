@@ -1,11 +1,11 @@
-#include "tools/levels/proven_lines.h"
+#include "solver/proven_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "solver/stored_solutions.h"
 #include "tests/levels/board_helpers.h"
-#include "tools/levels/stored_solutions.h"
 
 namespace {
 

@@ -8,11 +8,12 @@
 #include <iterator>
 
 #include "core/hint_search.h"
+#include "solver/solver.h"
+#include "startup/start.h"
 #include "tests/levels/board_helpers.h"
 #include "tools/levels/check.h"
 #include "tools/levels/level_source.h"
 #include "tools/levels/replay.h"
-#include "tools/levels/solver.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "solver/grid.h"
+#include "solver/plain_text.h"
+#include "solver/stored_solutions.h"
 #include "tests/support/temp_dir.h"
-#include "tools/levels/grid.h"
-#include "tools/levels/plain_text.h"
-#include "tools/levels/stored_solutions.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/levels/grid.h"
+#include "solver/grid.h"
 
 inline constexpr char kSolutionsFile[] = "solutions";
 

@@ -1,4 +1,4 @@
-#include "tools/levels/proven_lines.h"
+#include "solver/proven_lines.h"
 
 #include <algorithm>
 

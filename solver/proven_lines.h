@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "tools/levels/grid.h"
+#include "solver/grid.h"
 
 struct ProvenLine {
   Grid start;

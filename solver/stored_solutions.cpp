@@ -1,4 +1,4 @@
-#include "tools/levels/stored_solutions.h"
+#include "solver/stored_solutions.h"
 
 #include <cinttypes>
 #include <cstdio>
