@@ -11,6 +11,7 @@
 #include "graphics/cell_marks.h"
 #include "graphics/level_drawing.h"
 #include "graphics/sprites.h"
+#include "graphics/tiles.h"
 #include "screens/level_chooser.h"
 #include "screens/screens.h"
 #include "startup/data_files.h"
@@ -137,8 +138,10 @@ void ChooseOrLeave(Game& g) {
 // The level as it was before the chooser covered it.
 void ShowLevelAgain(Game& g) {
   for (int y = 32; y < 32 + 32 * kRows; y += 32)
-    for (int x = 32; x < 32 + 32 * kColumns; x += 32) DrawCellMark(g, x, y, CellMark::None);
-  DrawSprite(g, kPlayerBox, g.lv.PlayerX, g.lv.PlayerY, Sprite::StandingPlayer, 1);
+    for (int x = 32; x < 32 + 32 * kColumns; x += 32) {
+      DrawTile(g.w, x, y, g.s.FloorTile, 0);  // the marks of targets are drawn over a floor
+      DrawCellMark(g, x, y, CellMark::None);
+    }
   g.lv.MousePlan.clear();
   g.lv.ChosenGem.reset();
   g.lv.RefusedCell.reset();

@@ -1,6 +1,7 @@
 #include "screens/level_chooser.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <set>
@@ -10,7 +11,6 @@
 
 #include "core/level.h"
 #include "graphics/board_thumbnail.h"
-#include "graphics/sprites.h"
 #include "screens/chooser_layout.h"
 #include "startup/chooser_files.h"
 #include "startup/collection.h"
@@ -348,9 +348,13 @@ ChooserOutcome LevelChooser(Game& g) {
   } else {
     ShowSet(c, 0);
   }
-  // The figure and the gem lie in front of the surface: out of view while the chooser shows.
-  DrawSprite(g, kGemBox, 10, 600, Sprite::Empty, 1);
-  DrawSprite(g, kPlayerBox, 10, 600, Sprite::Empty, 1);
+  // The figure and the gem lie in front of the surface: out of view while the chooser shows,
+  // and back where they were, as they were, when it goes.
+  std::array<Rect, 2> sprites;
+  for (size_t k = 0; k < 2; ++k) {
+    sprites[k] = f.Sprite[k]->bounds();
+    w.SetTop(*f.Sprite[k], 600);
+  }
   w.Hide(f.LA_Note);
   for (auto& button : f.Buttons) {  // shown as loaded when a collection's chooser comes first
     w.Hide(*button);
@@ -375,7 +379,10 @@ ChooserOutcome LevelChooser(Game& g) {
   Draw(c);
   for (;;) {
     w.WaitForInput();
-    if (Took(s, Key::Escape)) return ChooserOutcome::Back;
+    if (Took(s, Key::Escape)) {
+      for (size_t k = 0; k < 2; ++k) w.SetTop(*f.Sprite[k], sprites[k].y);
+      return ChooserOutcome::Back;
+    }
     if (Took(s, Key::Return) && Playable(c.view, c.highlight)) break;
     const std::string note = std::exchange(c.note, {});
     const auto before = std::make_pair(c.view.set, c.highlight);
