@@ -8,7 +8,7 @@
 #include "core/level.h"
 #include "startup/chooser_files.h"
 #include "startup/data_files.h"
-#include "tools/levels/plain_text.h"
+#include "solver/plain_text.h"
 #include "window/fatal_error.h"
 
 namespace fs = std::filesystem;

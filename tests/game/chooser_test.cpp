@@ -19,7 +19,7 @@
 #include "startup/data_files.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/screen_helpers.h"
-#include "tools/levels/plain_text.h"
+#include "solver/plain_text.h"
 
 namespace fs = std::filesystem;
 
