@@ -179,6 +179,10 @@ void RunGame(Game& g) {
     s.MenuChoice = MenuCode::ChooseLevel;
   } else if (opening == Start::Opening::Level) {
     s.MenuChoice = MenuCode::StartGame;
+    for (auto& button : g.w.screen().Buttons) {  // shown as loaded; no title menu hides them
+      g.w.Hide(*button);
+      g.w.Enable(*button, false);
+    }
   } else {
     do {
       s.MenuAgain = 0;

@@ -14,12 +14,12 @@
 
 #include "screens/chooser_layout.h"
 #include "screens/level_chooser.h"
+#include "solver/plain_text.h"
 #include "startup/chooser_files.h"
 #include "startup/collection.h"
 #include "startup/data_files.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/screen_helpers.h"
-#include "solver/plain_text.h"
 
 namespace fs = std::filesystem;
 
@@ -215,6 +215,7 @@ TEST(Collection, LevelOptionStartsThatLevelWithTheHint) {
   Harness h(WriteCollection, 1920, CollectionOptions(4));
   ASSERT_TRUE(InLevel(h, 4)) << h.error();
   EXPECT_EQ(h.s().FloorTile, 3);
+  EXPECT_FALSE(h.w().screen().Buttons[0]->visible());
   h.Press(Key::H);
   ASSERT_TRUE(h.RunUntil([&] { return !h.lv().HintMoves.empty(); }, 10'000))
       << "the hint works on a collection's level";
