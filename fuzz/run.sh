@@ -9,7 +9,7 @@ seconds=$1
 shift
 targets=("$@")
 [[ ${#targets[@]} -eq 0 ]] && targets=(record_file speed_file level_file help_file journal plain_text
-                                       level_source)
+                                       level_source collection)
 
 # Besides fuzz/corpus/<target>, the repo's own files of each format.
 own_files() {
@@ -17,6 +17,7 @@ own_files() {
     level_file) echo levels/level[0-9]* ;;
     help_file) echo korvalithhelp.hlp ;;
     plain_text | level_source) echo levels/levels.txt ;;
+    collection) echo levels/levels.txt tests/fixtures/collection.txt ;;
   esac
 }
 
