@@ -90,7 +90,7 @@ LevelEnd PlayLevel(Game& g) {
       g.w.UnloadAndShowAgain();
     }
     if (s.KeyState[Key::F1] == 1) ShowSpeedControls(g);
-    if (s.KeyState[Key::L] == 1) {
+    if (s.KeyState[Key::L] == 1 || !s.DroppedFile.empty()) {
       s.KeyState[Key::L] = 0;
       return LevelEnd::Choose;
     }

@@ -109,6 +109,28 @@ void ShowSet(Chooser& c, int index) {
   c.set_index = index;
 }
 
+// A file dropped on the window or a text pasted: the collection it holds is shown, or the
+// reason it holds none. A dropped file is remembered for the list of sets.
+void OpenWhatCame(Chooser& c) {
+  Start& s = c.g.s;
+  const fs::path file = std::exchange(s.DroppedFile, {});
+  const std::string text = std::exchange(s.PastedText, {});
+  if (file.empty() && text.empty()) return;
+  CollectionOpening opened = file.empty() ? CollectionFromText(text, "clipboard.txt", s.DataDir)
+                                          : OpenCollectionFile(file, s.DataDir);
+  if (!opened.set) {
+    c.note = opened.error;
+    return;
+  }
+  c.set_index = -1;  // a pasted text is in no list
+  if (!file.empty()) {
+    RememberCollection(s, opened.set->source);
+    c.recent = ReadRecentCollections(s);
+    c.set_index = 1;
+  }
+  Show(c, std::move(opened.set), false);
+}
+
 // ---- Drawing ----
 
 std::string Fitted(const Font& font, std::string text, int width) {
@@ -370,6 +392,8 @@ ChooserOutcome LevelChooser(Game& g) {
   } restore{f, std::move(field_press)};
 
   s.KeyState.fill(0);
+  s.PastedText.clear();  // only a text pasted on the chooser opens
+  OpenWhatCame(c);
   const std::pair<int, int> moves[] = {{Key::Left, -1},
                                        {Key::Right, 1},
                                        {Key::Up, -kCardColumns},
@@ -389,6 +413,7 @@ ChooserOutcome LevelChooser(Game& g) {
     for (const auto& [key, by] : moves)
       if (Took(s, key)) MoveHighlight(c, by);
     if (Took(s, Key::Tab)) ShowSet(c, (c.set_index + 1) % static_cast<int>(c.recent.size() + 1));
+    OpenWhatCame(c);
     const auto at = std::exchange(c.pressed, std::nullopt);
     if (at && Pressed(c, at->first, at->second)) break;
     if (before != std::make_pair(c.view.set, c.highlight) || note != c.note) Draw(c);

@@ -267,3 +267,56 @@ TEST(Collection, TheProgramRefusesABadCollectionBeforeAnyWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+PlatformEvent TextEvent(PlatformEvent::Type type, const std::string& text) {
+  PlatformEvent e;
+  e.type = type;
+  e.text = text;
+  return e;
+}
+
+TEST(Collection, AFileDroppedOnTheTitleOpensOnItsChooser) {
+  Harness h(WriteCollection);
+  ASSERT_TRUE(ReachTitle(h));
+  h.Send(TextEvent(PlatformEvent::Type::Dropped, (h.dir().path() / "collection.txt").string()));
+  ASSERT_TRUE(ChooserAt(h, 0));
+  h.Press(Key::Right);
+  ASSERT_TRUE(ChooserAt(h, 1));
+  h.Press(Key::Return);  // level 2 is too big for the field
+  h.RunFor(300);
+  EXPECT_EQ(HighlightedSlot(h), 1);
+  h.Press(Key::Left);
+  ASSERT_TRUE(ChooserAt(h, 0));
+  h.Press(Key::Return);
+  ASSERT_TRUE(InLevel(h, 1));
+  ASSERT_NE(h.s().Collection, nullptr);
+  EXPECT_EQ(h.s().Collection->levels.size(), 4u);
+  EXPECT_EQ(ReadRecentCollections(h.s()), std::vector<fs::path>{h.dir().path() / "collection.txt"});
+}
+
+TEST(Collection, ALevelPastedOnTheChooserOpensAndAPasteElsewhereDoesNot) {
+  Harness h;
+  ASSERT_TRUE(ReachTitle(h));
+  const std::string level = "#######\n#@ $ .#\n#######\n";
+  h.Send(TextEvent(PlatformEvent::Type::Pasted, level));  // on the title: nothing
+  h.RunFor(200);
+  h.Press(Key::L);
+  ASSERT_TRUE(ChooserAt(h, 0));
+  h.Press(Key::Return);
+  ASSERT_TRUE(InLevel(h, 1));
+  EXPECT_EQ(h.s().Collection, nullptr) << "the shipped set's first level";
+
+  h.Press(Key::L);
+  ASSERT_TRUE(ChooserAt(h, 0));
+  h.Send(TextEvent(PlatformEvent::Type::Pasted, level));
+  h.RunFor(200);
+  h.Press(Key::Return);
+  ASSERT_TRUE(h.RunUntil([&] { return h.s().Collection != nullptr; }, 5'000));
+  ASSERT_TRUE(InLevel(h, 1));
+  EXPECT_EQ(h.s().Collection->levels.size(), 1u);
+  EXPECT_EQ(h.lv().GemCount, 1);
+}
+
+}  // namespace
