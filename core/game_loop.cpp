@@ -8,14 +8,17 @@
 #include "core/moves.h"
 #include "core/play_aids.h"
 #include "core/playfield.h"
+#include "graphics/cell_marks.h"
 #include "graphics/level_drawing.h"
 #include "graphics/sprites.h"
+#include "graphics/tiles.h"
+#include "screens/level_chooser.h"
 #include "screens/screens.h"
 #include "startup/data_files.h"
 
 namespace {
 
-enum class LevelEnd { Solved, Restart };
+enum class LevelEnd { Solved, Restart, Choose };
 
 void StartLevel(Game& g) {
   FScreen& f = g.w.screen();
@@ -38,7 +41,7 @@ void StartLevel(Game& g) {
   std::string level_caption = " ";
   level_caption += std::to_string(g.s.Level);
   g.w.SetCaption(f.levelanzeige, level_caption);
-  g.w.SetCaption(f.BMoves, g.s.BestMoves[g.s.Level]);
+  g.w.SetCaption(f.BMoves, CurrentRecords(g.s).records[static_cast<size_t>(g.s.Level)]);
   g.s.KeyState.fill(0);
   DrawLevel(g);
   NormaliseTerrain(g.s);
@@ -87,9 +90,14 @@ LevelEnd PlayLevel(Game& g) {
       g.w.UnloadAndShowAgain();
     }
     if (s.KeyState[Key::F1] == 1) ShowSpeedControls(g);
-    if (s.KeyState[Key::F5] == 1 && s.Level >= 1 && s.Level <= kLevelCount) {
+    if (s.KeyState[Key::L] == 1 || !s.DroppedFile.empty()) {
+      s.KeyState[Key::L] = 0;
+      return LevelEnd::Choose;
+    }
+    const RecordBook records = CurrentRecords(s);
+    if (s.KeyState[Key::F5] == 1 && s.Level >= 1 && s.Level <= records.levels) {
       s.KeyState[Key::F5] = 0;
-      g.lv.ReplayOnStart = ReadSolutions(s)[static_cast<size_t>(s.Level)];
+      g.lv.ReplayOnStart = ReadSolutions(records)[static_cast<size_t>(s.Level)];
       if (!g.lv.ReplayOnStart.empty()) {
         --s.Level;
         --s.FloorTile;
@@ -104,14 +112,54 @@ LevelEnd PlayLevel(Game& g) {
 
 void LevelSolved(Game& g) {
   CompletionAnimation(g);
+  const RecordBook records = CurrentRecords(g.s);
   // BUGFIX: the count was held against the records read at start, so a game running beside
   // another hailed a record the other had already beaten; now against the file as it stands.
-  if (BeatsSavedRecord(g.s, g.s.Level, g.lv.MoveCount)) {
+  if (BeatsSavedRecord(records, g.s.Level, g.lv.MoveCount)) {
     RecordScreen(g);
-    SaveBestMoves(g.s, g.s.Level, g.lv.MoveCount);
-    SaveSolution(g.s, g.s.Level, g.lv.MoveCount, MovesText(g));
+    SaveBestMoves(records, g.s.Level, g.lv.MoveCount);
+    SaveSolution(records, g.s.Level, g.lv.MoveCount, MovesText(g));
   }
-  LevelDoneScreen(g);
+  // A collection has no passwords.
+  if (!g.s.Collection) LevelDoneScreen(g);
+}
+
+[[noreturn]] void BackToTitle(Game& g) {
+  g.s.MenuChoice = MenuCode::BackFromGame;
+  g.s.ClickFlag = 0;
+  g.w.UnloadAndShowAgain();
+}
+
+// The chooser where no level lies under it: Escape goes to the title menu.
+void ChooseOrLeave(Game& g) {
+  if (LevelChooser(g) == ChooserOutcome::Back) BackToTitle(g);
+}
+
+// The level as it was before the chooser covered it.
+void ShowLevelAgain(Game& g) {
+  for (int y = 32; y < 32 + 32 * kRows; y += 32)
+    for (int x = 32; x < 32 + 32 * kColumns; x += 32) {
+      DrawTile(g.w, x, y, g.s.FloorTile, 0);  // the marks of targets are drawn over a floor
+      DrawCellMark(g, x, y, CellMark::None);
+    }
+  g.lv.MousePlan.clear();
+  g.lv.ChosenGem.reset();
+  g.lv.RefusedCell.reset();
+  ResetAids(g);
+  g.lv.CheckedObjects.clear();  // the dead gems are marked again
+  AfterMove(g);
+}
+
+// After a solved level of a collection: the next one that can be played, or false.
+bool NextOfCollection(Start& s) {
+  const auto& levels = s.Collection->levels;
+  for (int n = s.Level + 1; n <= static_cast<int>(levels.size()); ++n) {
+    if (levels[static_cast<size_t>(n - 1)].terrain.empty()) continue;
+    s.Level = n - 1;
+    s.FloorTile = static_cast<uint8_t>(FloorTileOfLevel(n - 1));
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -121,19 +169,47 @@ void RunGame(Game& g) {
   LoadSpeed(g);
   ShowIcons(g, 0);
   g.w.screen().SL_Speed.set_value(s.StepDelay);
-  s.Level = 0;
-  s.FloorTile = 2;
+  const Start::Opening opening = std::exchange(s.FirstScreen, Start::Opening::Title);
+  if (opening != Start::Opening::Level) {  // else the command line chose where to start
+    s.Level = 0;
+    s.FloorTile = 2;
+  }
   s.HotButton = MenuCode::NoButtonLit;
-  do {
-    s.MenuAgain = 0;
-    TitleMenu(g);
-  } while (s.MenuAgain != 0);
+  if (opening == Start::Opening::Chooser) {
+    s.MenuChoice = MenuCode::ChooseLevel;
+  } else if (opening == Start::Opening::Level) {
+    s.MenuChoice = MenuCode::StartGame;
+    for (auto& button : g.w.screen().Buttons) {  // shown as loaded; no title menu hides them
+      g.w.Hide(*button);
+      g.w.Enable(*button, false);
+    }
+  } else {
+    do {
+      s.MenuAgain = 0;
+      TitleMenu(g);
+    } while (s.MenuAgain != 0);
+  }
+  if (s.MenuChoice == MenuCode::ChooseLevel)
+    ChooseOrLeave(g);
+  else if (opening == Start::Opening::Title)
+    s.Collection.reset();  // the title's START GAME and passwords play the shipped set
   ShowIcons(g, 1);
   g.w.SetFocus(&g.w.screen().Screen);
+  bool fresh = true;
   for (;;) {
-    StartLevel(g);
-    if (PlayLevel(g) == LevelEnd::Restart) continue;
+    if (fresh) StartLevel(g);
+    fresh = true;
+    const LevelEnd end = PlayLevel(g);
+    if (end == LevelEnd::Restart) continue;
+    if (end == LevelEnd::Choose) {
+      fresh = LevelChooser(g) == ChooserOutcome::Play;
+      if (!fresh) ShowLevelAgain(g);
+      continue;
+    }
     LevelSolved(g);
-    if (s.Level == kLevelCount) Finale(g);
+    if (s.Collection && !NextOfCollection(s))
+      ChooseOrLeave(g);  // the finale belongs to the shipped set
+    else if (!s.Collection && s.Level == kLevelCount)
+      Finale(g);
   }
 }

@@ -8,7 +8,7 @@
 
 void AdvanceLevel(Start& s) {
   s.FloorTile = static_cast<uint8_t>(NextFloorTile(s.FloorTile));
-  s.Level = static_cast<uint8_t>(s.Level + 1);
+  ++s.Level;
 }
 
 int NextFloorTile(int tile) { return tile + 1 == 6 ? 3 : tile + 1; }
@@ -26,6 +26,14 @@ std::string LevelFilePath(const Start& s, int n) {
 }
 
 void LoadLevel(Start& s) {
+  if (s.Collection) {
+    // The chooser starts only the levels that could be read, so the terrain is whole.
+    const SetLevel& level = s.Collection->levels.at(static_cast<size_t>(s.Level - 1));
+    LevelLayers layers = LevelFromBytes(level.terrain, s.Collection->name);
+    s.Terrain = std::move(layers.terrain);
+    s.Objects = std::move(layers.objects);
+    return;
+  }
   const std::string path = LevelFilePath(s, s.Level);
   LevelLayers layers = ReadLevelFile(s.ProgramDir / path, path);
   s.Terrain = std::move(layers.terrain);

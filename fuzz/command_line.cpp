@@ -25,8 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> again;
   if (!line.record.empty()) again = {"--record", line.record.string()};
   if (!line.replay.empty()) again = {"--replay", line.replay.string()};
+  if (!line.collection.empty()) again.push_back(line.collection.string());
+  if (line.level != 0) again.insert(again.end(), {"--level", std::to_string(line.level)});
   const CommandLine back = ParseCommandLine(again);
-  if (back.action != Action::Play || back.record != line.record || back.replay != line.replay)
+  if (back.action != Action::Play || back.record != line.record || back.replay != line.replay ||
+      back.collection != line.collection || back.level != line.level)
     std::abort();
   return 0;
 }

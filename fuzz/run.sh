@@ -11,7 +11,7 @@ targets=("$@")
 [[ ${#targets[@]} -eq 0 ]] && targets=(record_file speed_file level_file help_file journal plain_text
                                        level_source solutions_file temporary_names command_line
                                        window_clock journal_files help_layout toolkit_options
-                                       level_toolkit)
+                                       level_toolkit collection)
 
 # Besides fuzz/corpus/<target>, the repo's own files of each format.
 own_files() {
@@ -20,6 +20,7 @@ own_files() {
     help_file | help_layout) echo korvalithhelp.hlp ;;
     window_clock | journal_files) echo fuzz/corpus/journal/* ;;
     plain_text | level_source) echo levels/levels.txt ;;
+    collection) echo levels/levels.txt tests/fixtures/collection.txt ;;
   esac
 }
 

@@ -6,6 +6,8 @@
 #include "core/level.h"
 #include "screens/screens.h"
 #include "screens/title_handlers.h"
+#include "startup/chooser_files.h"
+#include "window/fatal_error.h"
 
 namespace {
 
@@ -45,6 +47,13 @@ void PasswordEntry(Game& g) {
     }
   }
   if (typed == FinaleCode) s.Level = kFinaleLevel;
+  if (s.Level != 0 && s.Level != kFinaleLevel) {
+    // The chooser opens the level from now on. The password works even where it cannot be kept.
+    try {
+      RememberEnteredPassword(s, s.Level + 1);
+    } catch (const FatalFileError&) {
+    }
+  }
 
   if (s.Level == 0) {
     w.Show(f.LA_Wrong);

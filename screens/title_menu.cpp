@@ -53,6 +53,11 @@ void TitleMenu(Game& g) {
   // A press on the surface counts as START GAME, unless help was shown during this visit.
   while (!(s.ClickFlag == 1 && s.MenuChoice != MenuCode::HelpShown)) {
     w.WaitForInput();
+    if (s.KeyState[Key::L] == 1 || !s.DroppedFile.empty()) {
+      s.KeyState[Key::L] = 0;
+      s.MenuChoice = MenuCode::ChooseLevel;
+      break;
+    }
     if (w.focus() != &f.Screen) w.SetFocus(&f.Screen);
     if (s.KeyState[Key::F1] == 1) {
       w.MessageBox("The Speed-Setting is only available after starting the game.", "Speed-Setting",

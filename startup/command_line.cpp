@@ -1,7 +1,11 @@
 #include "startup/command_line.h"
 
+#include <charconv>
+
 const char kUsage[] =
-    "usage: korvalith [--record FILE | --replay FILE]\n"
+    "usage: korvalith [--record FILE | --replay FILE] [COLLECTION [--level N]]\n"
+    "  COLLECTION     open a collection of levels in the common plain-text form on its chooser\n"
+    "  --level N      start its level N at once\n"
     "  --record FILE  write a journal of this session to FILE\n"
     "  --replay FILE  play the session of a journal back, then go on live; its record and\n"
     "                 settings files go to a new temporary folder, never the player's\n"
@@ -9,6 +13,17 @@ const char kUsage[] =
     "  --version      show the version and exit\n"
     "The records and settings are kept in $XDG_DATA_HOME/korvalith (~/.local/share/korvalith),\n"
     "or beside the program when a file bestmoves is already there.\n";
+
+namespace {
+
+int LevelNumber(const std::string& text) {
+  int number = 0;
+  const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || rest != text.data() + text.size() || number < 1) return 0;
+  return number;
+}
+
+}  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
@@ -27,11 +42,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       line.action = CommandLine::Action::ShowVersion;
       return line;
     }
+    if (arg == "--level") {
+      line.level = i + 1 < args.size() ? LevelNumber(args[++i]) : 0;
+      if (line.level == 0) return refuse("--level needs a level number");
+      continue;
+    }
+    if (!arg.empty() && !arg.starts_with("-") && line.collection.empty()) {
+      line.collection = arg;
+      continue;
+    }
     if (arg != "--record" && arg != "--replay") return refuse("unknown option " + arg);
     if (i + 1 == args.size()) return refuse(arg + " needs a file name");
     (arg == "--record" ? line.record : line.replay) = args[++i];
   }
   if (!line.record.empty() && !line.replay.empty())
     return refuse("--record and --replay exclude each other");
+  if (line.level != 0 && line.collection.empty()) return refuse("--level needs a collection");
   return line;
 }

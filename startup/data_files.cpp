@@ -1,5 +1,6 @@
 #include "startup/data_files.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <fstream>
@@ -57,12 +58,13 @@ const std::string kSpeedShown = "the settings file " + std::string(kSpeedFileNam
 const std::string kSolutionsShown = "the solutions file " + std::string(kSolutionsFileName);
 
 // Takes each record the file holds that is as low as the game's or lower, in the file's words.
-void TakeLowerRecords(Start& s) {
-  const auto text = ReadDataFile(s.DataDir / kRecordFileName, kRecordShown);
+void TakeLowerRecords(const RecordBook& book) {
+  const auto text = ReadDataFile(book.dir / kRecordFileName, kRecordShown);
   if (!text) return;
   const auto lines = SplitLines(*text);
-  for (int k = 1; k <= kRecordLines && k <= static_cast<int>(lines.size()); ++k) {
-    if (RecordValue(lines[k - 1]) <= RecordValue(s.BestMoves[k])) s.BestMoves[k] = lines[k - 1];
+  const size_t count = std::min(lines.size() + 1, book.records.size());
+  for (size_t k = 1; k < count; ++k) {
+    if (RecordValue(lines[k - 1]) <= RecordValue(book.records[k])) book.records[k] = lines[k - 1];
   }
 }
 
@@ -115,17 +117,31 @@ std::optional<std::string> ReadDataFile(const fs::path& path, const std::string&
   throw FatalFileError("Could not open " + shown_name + " for reading.");
 }
 
-void LoadBestMoves(Start& s) {
-  const fs::path path = s.DataDir / kRecordFileName;
+RecordBook ShippedRecords(Start& s) { return {s.DataDir, s.BestMoves, kLevelCount}; }
+
+RecordBook CurrentRecords(Start& s) {
+  if (!s.Collection) return ShippedRecords(s);
+  return {s.Collection->records_dir, s.CollectionBestMoves,
+          static_cast<int>(s.Collection->levels.size())};
+}
+
+void LoadBestMoves(Start& s) { LoadRecords(ShippedRecords(s)); }
+
+void LoadRecords(const RecordBook& book) {
+  const fs::path path = book.dir / kRecordFileName;
   RemoveStaleTemporaries(path);
   // BUGFIX: the solutions file's temporaries were never looked at, so those of games killed
   // while saving piled up.
-  RemoveStaleTemporaries(s.DataDir / kSolutionsFileName);
-  std::array<std::string, 101> empty;
-  for (int k = 1; k <= kRecordLines; ++k) empty[k] = kNoRecord;
+  RemoveStaleTemporaries(book.dir / kSolutionsFileName);
+  std::vector<std::string> empty(book.records.size(), kNoRecord);
   CreateIfMissing(path, RecordFileText(empty), kRecordShown);
-  const auto records = RecordsFromText(ReadWhole(path, kRecordShown));
-  for (int k = 1; k <= kRecordLines; ++k) s.BestMoves[k] = records[k];
+  const auto lines = SplitLines(ReadWhole(path, kRecordShown));
+  if (lines.size() + 1 < book.records.size()) {
+    throw FatalFileError("Record file " + std::string(kRecordFileName) + " has " +
+                         std::to_string(lines.size()) + " lines; it needs " +
+                         std::to_string(book.records.size() - 1) + ".");
+  }
+  for (size_t k = 1; k < book.records.size(); ++k) book.records[k] = lines[k - 1];
 }
 
 std::array<std::string, 101> RecordsFromText(const std::string& text) {
@@ -139,26 +155,43 @@ std::array<std::string, 101> RecordsFromText(const std::string& text) {
   return records;
 }
 
-std::string RecordFileText(const std::array<std::string, 101>& records) {
+std::string RecordFileText(std::span<const std::string> records) {
   std::string bytes;
-  for (int k = 1; k <= kRecordLines; ++k) bytes += records[k] + "\r\n";
+  for (size_t k = 1; k < records.size(); ++k) bytes += records[k] + "\r\n";
   return bytes;
 }
 
+void MergeSavedRecords(const RecordBook& book) { TakeLowerRecords(book); }
+
 bool BeatsSavedRecord(Start& s, int level, int64_t moves) {
-  TakeLowerRecords(s);
-  return moves < RecordValue(s.BestMoves[level]);
+  return BeatsSavedRecord(ShippedRecords(s), level, moves);
+}
+
+bool BeatsSavedRecord(const RecordBook& book, int level, int64_t moves) {
+  TakeLowerRecords(book);
+  return moves < RecordValue(book.records[static_cast<size_t>(level)]);
 }
 
 // BUGFIX: a save wrote back all the records the game had read at its start, so a game that had
 // run alongside another undid the other's lower records; now saves take turns under a lock and
 // keep every record the file holds that is lower.
 void SaveBestMoves(Start& s, int level, int64_t moves) {
-  const fs::path path = s.DataDir / kRecordFileName;
+  SaveBestMoves(ShippedRecords(s), level, moves);
+}
+
+void SaveBestMoves(const RecordBook& book, int level, int64_t moves) {
+  const fs::path path = book.dir / kRecordFileName;
   FileLock lock(LockPath(path), kRecordShown);
-  if (moves < RecordValue(s.BestMoves[level])) s.BestMoves[level] = std::to_string(moves);
-  TakeLowerRecords(s);
-  WriteFileAtomically(path, RecordFileText(s.BestMoves), kRecordShown);
+  std::string& record = book.records[static_cast<size_t>(level)];
+  if (moves < RecordValue(record)) record = std::to_string(moves);
+  TakeLowerRecords(book);
+  WriteFileAtomically(path, RecordFileText(book.records), kRecordShown);
+}
+
+bool IsSolvedRecord(const std::string& record) {
+  const size_t i = record.find_first_not_of(' ');
+  return i != std::string::npos && std::isdigit(static_cast<unsigned char>(record[i])) &&
+         RecordValue(record) < RecordValue(kNoRecord);
 }
 
 int64_t RecordValue(const std::string& record) {
@@ -200,12 +233,14 @@ void WriteSpeedFile(const Start& s) {
   WriteFileAtomically(path, text, kSpeedShown);
 }
 
-std::vector<std::string> ReadSolutions(const Start& s) {
-  std::vector<std::string> solutions(kLevelCount + 1);
-  const auto text = ReadDataFile(s.DataDir / kSolutionsFileName, kSolutionsShown);
+namespace {
+
+std::vector<std::string> ReadSolutionsIn(const fs::path& dir, int levels) {
+  std::vector<std::string> solutions(static_cast<size_t>(levels) + 1);
+  const auto text = ReadDataFile(dir / kSolutionsFileName, kSolutionsShown);
   if (!text) return solutions;
   const auto lines = SplitLines(*text);
-  for (int k = 1; k <= kLevelCount && k <= static_cast<int>(lines.size()); ++k) {
+  for (int k = 1; k <= levels && k <= static_cast<int>(lines.size()); ++k) {
     // Only the moves' letters: a hand-edited line keeps what it can be read as.
     const std::string& line = lines[static_cast<size_t>(k - 1)];
     if (line.find_first_not_of("udlrUDLR") == std::string::npos) solutions[k] = line;
@@ -213,17 +248,31 @@ std::vector<std::string> ReadSolutions(const Start& s) {
   return solutions;
 }
 
+}  // namespace
+
+std::vector<std::string> ReadSolutions(const Start& s) {
+  return ReadSolutionsIn(s.DataDir, kLevelCount);
+}
+
+std::vector<std::string> ReadSolutions(const RecordBook& book) {
+  return ReadSolutionsIn(book.dir, book.levels);
+}
+
 void SaveSolution(Start& s, int level, int64_t moves, const std::string& solution) {
-  if (level < 1 || level > kLevelCount) return;
-  const fs::path records = s.DataDir / kRecordFileName;
+  SaveSolution(ShippedRecords(s), level, moves, solution);
+}
+
+void SaveSolution(const RecordBook& book, int level, int64_t moves, const std::string& solution) {
+  if (level < 1 || level > book.levels) return;
+  const fs::path records = book.dir / kRecordFileName;
   FileLock lock(LockPath(records), kRecordShown);
   // Only while the count is still the saved record: a lower one another game saved keeps its
   // own solution.
-  TakeLowerRecords(s);
-  if (RecordValue(s.BestMoves[level]) != moves) return;
-  std::vector<std::string> solutions = ReadSolutions(s);
+  TakeLowerRecords(book);
+  if (RecordValue(book.records[static_cast<size_t>(level)]) != moves) return;
+  std::vector<std::string> solutions = ReadSolutions(book);
   solutions[static_cast<size_t>(level)] = solution;
   std::string bytes;
-  for (int k = 1; k <= kLevelCount; ++k) bytes += solutions[static_cast<size_t>(k)] + "\r\n";
-  WriteFileAtomically(s.DataDir / kSolutionsFileName, bytes, kSolutionsShown);
+  for (int k = 1; k <= book.levels; ++k) bytes += solutions[static_cast<size_t>(k)] + "\r\n";
+  WriteFileAtomically(book.dir / kSolutionsFileName, bytes, kSolutionsShown);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,19 @@ inline constexpr const char* kSolutionsFileName = "solutions";
 inline constexpr const char* kSpeedFileName = "speed";
 inline constexpr const char* kNoRecord = "999999";
 inline constexpr int kRecordLines = 100;
+
+// The records of one set of levels and the folder that keeps them: the shipped set's in the
+// player's data folder, a collection's in a folder of its own. Both files have the same form.
+struct RecordBook {
+  std::filesystem::path dir;
+  std::span<std::string> records;  // indexed by level from 1: every line the record file keeps
+  int levels = 0;                  // of the set, each a line of the solutions file
+};
+
+// The shipped set's records, in BestMoves.
+RecordBook ShippedRecords(Start& s);
+// The records of the set being played: the collection's when one is open.
+RecordBook CurrentRecords(Start& s);
 
 // Several games may share the folder: each creates a missing file only if no other did, and the
 // temporaries of games that died while saving are removed when the next one starts.
@@ -27,22 +41,35 @@ std::optional<std::string> ReadDataFile(const std::filesystem::path& path,
 // Creates the record file with 100 empty records if it is missing, then reads its first 100
 // lines into BestMoves(1..100) exactly as they stand.
 void LoadBestMoves(Start& s);
+// The same for any book: creates its record file when missing and reads its lines.
+void LoadRecords(const RecordBook& book);
+
+// Takes each record of the book's file that is as low as the book's or lower, without making
+// the file: what the chooser shows of a set not being played.
+void MergeSavedRecords(const RecordBook& book);
 
 // Reads the record file again, takes the records another game saved meanwhile that are lower,
 // and tells whether `moves` beats the level's record.
 bool BeatsSavedRecord(Start& s, int level, int64_t moves);
+bool BeatsSavedRecord(const RecordBook& book, int level, int64_t moves);
 
 // Stores `moves` as the record of `level` if it is lower, and rewrites the whole file with each
 // level's lower record of the game's and the file's, while no other game saves.
 void SaveBestMoves(Start& s, int level, int64_t moves);
+void SaveBestMoves(const RecordBook& book, int level, int64_t moves);
 
 // The move sequences of the levels' records, kept in the solutions file: one line per level in
 // the letters udlr (walks) and UDLR (pushes), empty where none is kept; indexed by level.
 std::vector<std::string> ReadSolutions(const Start& s);
+std::vector<std::string> ReadSolutions(const RecordBook& book);
 
 // Keeps `solution` as the level's if `moves` is still its record in the record file, under the
 // records' lock, rewriting the solutions file whole.
 void SaveSolution(Start& s, int level, int64_t moves, const std::string& solution);
+void SaveSolution(const RecordBook& book, int level, int64_t moves, const std::string& solution);
+
+// Whether a record's text stands for a solved level: a number below the empty record's.
+bool IsSolvedRecord(const std::string& record);
 
 // The number at the start of a record's text, blanks before it skipped; 0 without one.
 int64_t RecordValue(const std::string& record);
@@ -51,8 +78,8 @@ int64_t RecordValue(const std::string& record);
 // Fewer lines are a FatalFileError.
 std::array<std::string, 101> RecordsFromText(const std::string& text);
 
-// The record file's text for records 1 to 100.
-std::string RecordFileText(const std::array<std::string, 101>& records);
+// The record file's text for records 1 to 100 (or as many as `records` holds past index 0).
+std::string RecordFileText(std::span<const std::string> records);
 
 struct Speed {
   int16_t step_delay = 0;

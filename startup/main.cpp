@@ -1,3 +1,4 @@
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -5,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "startup/collection.h"
 #include "startup/command_line.h"
 #include "startup/game_folders.h"
 #include "startup/program.h"
@@ -63,6 +65,16 @@ int main(int argc, char** argv) {
     } else {
       options.data_dir =
           PlayerDataDirectory(program_dir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    }
+    if (!line.collection.empty()) {
+      // Every fault of the collection is told before a window opens.
+      CommandLineCollection opened = CollectionToOpen(line.collection, line.level, options.data_dir);
+      if (!opened.set) {
+        std::fprintf(stderr, "korvalith: %s\n", opened.error.c_str());
+        return 2;
+      }
+      options.collection = opened.set->source;
+      options.collection_level = line.level;
     }
     const std::filesystem::path game_dir =
         GameFilesDirectory(program_dir, KORVALITH_DATA_FROM_BIN, program_dir);

@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "core/game_loop.h"
 #include "screens/handlers.h"
+#include "startup/collection.h"
 #include "startup/program_start.h"
 #include "startup/session_journal.h"
 #include "window/fatal_error.h"
@@ -41,6 +42,12 @@ int RunProgram(Start& s, Backend& backend, const std::filesystem::path& program_
       journal << head.str() << std::flush;
     }
     PrepareStart(s, program_dir, data_dir);
+    if (!options.collection.empty()) {
+      CommandLineCollection opened =
+          CollectionToOpen(options.collection, options.collection_level, data_dir);
+      if (!opened.set) throw FatalFileError(opened.error);
+      OpenFirst(s, std::move(opened.set), options.collection_level);
+    }
     window = std::make_unique<Window>(backend, program_dir);
     if (journal.is_open()) window->RecordTo(journal);
     window->ReplayFrom(std::move(replay.entries));

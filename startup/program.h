@@ -24,6 +24,8 @@ struct ProgramOptions {
   std::filesystem::path data_dir;  // the record and settings files; empty: the program's folder
   std::filesystem::path record;    // write the session's journal to this file
   std::optional<SessionJournal> replay;  // play this journal back, its data files put in data_dir
+  std::filesystem::path collection;      // opened on its chooser, or at collection_level
+  int collection_level = 0;
 };
 
 int RunProgram(Start& s, Backend& backend, const std::filesystem::path& program_dir,

@@ -5,10 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "solver/cells.h"
+#include "startup/level_set.h"
 #include "window/keys.h"
 
 inline constexpr int kLevelCount = 40;
@@ -23,6 +25,7 @@ inline constexpr uint8_t QuitGame = 3;
 inline constexpr uint8_t BackFromGame = 10;  // F12 or a wrong password brought the menu back
 inline constexpr uint8_t HelpShown = 99;     // a press on the surface no longer starts the game
 inline constexpr uint8_t NoButtonLit = 10;
+inline constexpr uint8_t ChooseLevel = 20;  // L: the level chooser
 }  // namespace MenuCode
 
 struct Start {
@@ -38,11 +41,22 @@ struct Start {
 
   std::string Terrain;  // kLevelBytes cell codes, one per character
   std::string Objects;
-  uint8_t Level = 0;  // or kFinaleLevel: the finale code was typed
+  // Wider than a byte: a collection may hold thousands of levels.
+  int Level = 0;  // or kFinaleLevel: the finale code was typed
   uint8_t FloorTile = 0;
 
   std::array<std::string, 101> BestMoves;  // 1..100 used, the record file's lines as read
   std::array<std::string, 41> Passwords;   // 2..40 used
+
+  // The collection being played, when the player opened one; the shipped set otherwise.
+  std::shared_ptr<const LevelSet> Collection;
+  std::vector<std::string> CollectionBestMoves;  // its records, indexed by level from 1
+  // A collection the player dropped on the window, or pasted on the chooser, still to be opened.
+  std::filesystem::path DroppedFile;
+  std::string PastedText;
+  // What the first activation shows: the command line may open a collection on its chooser or
+  // at one of its levels.
+  enum class Opening { Title, Chooser, Level } FirstScreen = Opening::Title;
 
   uint8_t MenuChoice = 0;  // a menu button's index, or one of the MenuCode values
   uint8_t HotButton = 0;   // the lit menu button's index, or MenuCode::NoButtonLit

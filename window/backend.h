@@ -27,12 +27,15 @@ struct PlatformEvent {
     Resized,    // includes minimize and restore
     Close,      // the desktop asks the window to close
     FocusLost,  // the window no longer has the keyboard
+    Dropped,    // text: the path of a file dropped on the window
+    Pasted,     // text: the clipboard's whole text, on Ctrl+V
   };
   Type type = Type::Exposed;
   WindowId window = WindowId::Main;
   int key = 0;
   char ch = 0;
   int x = 0, y = 0;
+  std::string text;
 };
 
 inline PlatformEvent MakeEvent(PlatformEvent::Type type, int key = 0, int x = 0, int y = 0) {

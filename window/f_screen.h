@@ -58,6 +58,8 @@ struct FScreen {
   // another window.
   std::function<void(int key)> on_key_released;
   std::function<void()> on_keyboard_lost;
+  // A file dropped on the window, and the clipboard's text on Ctrl+V.
+  std::function<void(const std::string&)> on_file_dropped, on_text_pasted;
 
   Timer Timer1{1'000'000, nullptr};
   Timer Timer2{10'000, nullptr};

@@ -17,6 +17,7 @@ inline constexpr int Down = 40;
 inline constexpr int Insert = 45;
 inline constexpr int Delete = 46;
 inline constexpr int H = 72;  // letters are their capitals' codes
+inline constexpr int L = 76;
 inline constexpr int F1 = 112;
 inline constexpr int F5 = 116;
 inline constexpr int F12 = 123;

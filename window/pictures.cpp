@@ -14,7 +14,8 @@ Image LoadPicture(const std::filesystem::path& assets_dir, const std::string& na
   if (loaded->format->format != SDL_PIXELFORMAT_RGB24) {
     rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
     SDL_FreeSurface(loaded);
-    if (!rgb) throw FatalFileError("Picture " + path + " could not be converted: " + SDL_GetError());
+    if (!rgb)
+      throw FatalFileError("Picture " + path + " could not be converted: " + SDL_GetError());
   }
   Image image(rgb->w, rgb->h);
   for (int y = 0; y < rgb->h; ++y) {

@@ -360,6 +360,12 @@ void SdlBackend::PushClipboard(WindowId window) {
   char* text = SDL_GetClipboardText();  // "" when empty or unavailable
   for (const char* c = text; c && *c; ++c)
     if (*c >= ' ' && *c <= '~') Push(PlatformEvent::Type::Char, window, 0, *c);
+  if (text && *text && window == WindowId::Main) {
+    PlatformEvent pasted;
+    pasted.type = PlatformEvent::Type::Pasted;
+    pasted.text = text;
+    pending_.push_back(std::move(pasted));
+  }
   SDL_free(text);
 }
 
@@ -377,6 +383,14 @@ void SdlBackend::Translate(const SDL_Event& e) {
   int x = 0, y = 0;
   switch (e.type) {
     case SDL_QUIT: Push(T::Close, WindowId::Main); break;
+    case SDL_DROPFILE: {
+      PlatformEvent dropped;
+      dropped.type = T::Dropped;
+      dropped.text = e.drop.file;
+      pending_.push_back(std::move(dropped));
+      SDL_free(e.drop.file);
+      break;
+    }
     case SDL_WINDOWEVENT:
       if (!WindowOf(e.window.windowID, w)) break;
       switch (e.window.event) {

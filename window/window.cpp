@@ -90,7 +90,9 @@ void Window::PollEvents() {
       if (e.type == PlatformEvent::Type::Close && e.window == WindowId::Main) End();
       continue;
     }
-    if (journal_out_) *journal_out_ << FormatJournalEntry({pump, {}, 0, e}) << std::endl;
+    // A dropped file or a pasted text is not kept in the journal: its lines hold no text.
+    if (journal_out_ && e.text.empty())
+      *journal_out_ << FormatJournalEntry({pump, {}, 0, e}) << std::endl;
     HandleEvent(e);
   }
 }
@@ -217,6 +219,11 @@ void Window::HandleEvent(const PlatformEvent& e) {
     return;
   }
   if (e.type == T::Close) End();
+  if (e.type == T::Dropped || e.type == T::Pasted) {
+    auto& handler = e.type == T::Dropped ? screen_->on_file_dropped : screen_->on_text_pasted;
+    if (handler && !box_) handler(e.text);
+    return;
+  }
   if (e.type == T::Exposed) {
     for (Control* c : screen_->stacking)
       if (auto* box = dynamic_cast<PictureBox*>(c))

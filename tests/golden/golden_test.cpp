@@ -140,10 +140,55 @@ Harness::Setup DrawnLevel(int level) {
   };
 }
 
+// The chooser of a shipped set whose boards and titles the test gives: two levels solved, one
+// of them with a kept solution, the password of level 9 entered, the rest locked.
+void ChooserSet(const TempDir& d) {
+  const fs::path boards = fs::path(KORVALITH_SOURCE_DIR) / "tests" / "golden" / "levels";
+  std::string source;
+  for (int n = 1; n <= 12; ++n) {
+    std::ifstream in(boards / ("level" + std::to_string(1 + (n - 1) % 4)), std::ios::binary);
+    d.Write("levels/level" + std::to_string(n), {std::istreambuf_iterator<char>(in), {}});
+    source += "Title: Board " + std::to_string(n) + "\nMoves: " + std::to_string(10 * n) +
+              "\n#####\n#@$.#\n#####\n\n";
+  }
+  d.Write("levels/levels.txt", source);
+  std::string records = "8\r\n21\r\n";
+  for (int k = 3; k <= 100; ++k) records += "999999\r\n";
+  d.Write("bestmoves", records);
+  d.Write("solutions", "rrrRRRRR\r\n");
+  d.Write("passwordsentered", "9\r\n");
+}
+
+void LevelChooser(Harness& h) {
+  ASSERT_TRUE(ReachTitle(h));
+  h.Press(Key::L);
+  ASSERT_TRUE(h.RunUntil([&] { return !h.w().screen().Buttons[0]->visible(); }, 5'000));
+  h.RunFor(100);
+}
+
+void CollectionChooser(const TempDir& d) {
+  std::ifstream in(fs::path(KORVALITH_SOURCE_DIR) / "tests" / "fixtures" / "collection.txt",
+                   std::ios::binary);
+  d.Write("collection.txt", {std::istreambuf_iterator<char>(in), {}});
+}
+
+void CollectionOnItsChooser(Harness& h) {
+  ASSERT_TRUE(
+      h.RunUntil([&] { return h.has_game() && !h.w().screen().Buttons[0]->visible(); }, 5'000));
+  h.RunFor(100);
+}
+
+ProgramOptions WithCollection() {
+  ProgramOptions options;
+  options.collection = "collection.txt";
+  return options;
+}
+
 struct GoldenScreen {
   const char* name;  // of the test and of its PNG
   std::function<void(Harness&)> reach;
   Harness::Setup setup = nullptr;
+  ProgramOptions options = {};
 };
 void PrintTo(const GoldenScreen& c, std::ostream* os) { *os << c.name; }
 
@@ -151,7 +196,7 @@ class GoldenScreenTest : public testing::TestWithParam<GoldenScreen> {};
 
 TEST_P(GoldenScreenTest, ShowsItsGolden) {
   const GoldenScreen& screen = GetParam();
-  Harness h(screen.setup);
+  Harness h(screen.setup, 1920, screen.options);
   screen.reach(h);
   if (HasFatalFailure()) return;
   ASSERT_FALSE(h.ended()) << h.error();
@@ -180,7 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
                     GoldenScreen{"SpeedControls", SpeedControls, DrawnLevel(1)},
                     GoldenScreen{"QuitQuestion", QuitQuestion, DrawnLevel(1)},
                     GoldenScreen{"MissingLevelFile", MissingLevelFile, WithoutLevel1},
-                    GoldenScreen{"Finale", Finale}),
+                    GoldenScreen{"Finale", Finale},
+                    GoldenScreen{"LevelChooser", LevelChooser, ChooserSet},
+                    GoldenScreen{"CollectionChooser", CollectionOnItsChooser, CollectionChooser,
+                                 WithCollection()}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

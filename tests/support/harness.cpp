@@ -7,6 +7,9 @@ namespace fs = std::filesystem;
 
 Harness::Harness(const Harness::Setup& setup, int screen_width, ProgramOptions options)
     : options_(std::move(options)) {
+  // A collection named by the test lies in the program folder.
+  if (!options_.collection.empty() && options_.collection.is_relative())
+    options_.collection = dir_.path() / options_.collection;
   const fs::path game = KORVALITH_GAME_DIR;
   for (const char* entry : {"levels", "assets", "korvalithhelp.hlp"})
     fs::copy(game / entry, dir_.path() / entry, fs::copy_options::recursive);

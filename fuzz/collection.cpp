@@ -1,0 +1,26 @@
+// A collection as the game opens it: every level is either playable, its board a whole level
+// file that the game's loader takes, or kept with the reason it cannot be played.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/level.h"
+#include "startup/collection.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  const CollectionOpening opened = CollectionFromText(text, "fuzzed.txt", "/nonexistent");
+  if (!opened.set) {
+    if (opened.error.empty()) std::abort();
+    return 0;
+  }
+  for (const SetLevel& level : opened.set->levels) {
+    if (level.terrain.empty()) {
+      if (level.fault.empty()) std::abort();
+      continue;
+    }
+    LevelFromBytes(level.terrain, "fuzzed.txt");  // throws, and so fails, without a player
+  }
+  return 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Where the chooser puts things on the playfield: a line of sets, twelve cards, a line of totals.
+
+#include "window/image.h"
+
+inline constexpr int kCardColumns = 4;
+inline constexpr int kCardRows = 3;
+inline constexpr int kCardsPerPage = kCardColumns * kCardRows;
+inline constexpr int kCardWidth = 144;
+inline constexpr int kCardHeight = 114;
+inline constexpr int kCardsTop = 54;
+inline constexpr int kThumbCell = 5;  // pixels of a cell in a card's picture of its board
+inline constexpr int kSetsLineY = 35;
+inline constexpr int kTotalsLineY = 397;
+
+// The card of the `slot`-th level shown on the page.
+inline Rect CardRect(int slot) {
+  return {32 + (slot % kCardColumns) * kCardWidth, kCardsTop + (slot / kCardColumns) * kCardHeight,
+          kCardWidth, kCardHeight};
+}
+
+// The picture of its board inside a card.
+inline Rect ThumbRect(const Rect& card) {
+  return {card.x + (kCardWidth - 18 * kThumbCell) / 2, card.y + 2, 18 * kThumbCell,
+          12 * kThumbCell};
+}

@@ -1,0 +1,423 @@
+#include "screens/level_chooser.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/level.h"
+#include "graphics/board_thumbnail.h"
+#include "screens/chooser_layout.h"
+#include "startup/chooser_files.h"
+#include "startup/collection.h"
+#include "startup/data_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kLit{255, 220, 0};
+constexpr Rgb kPlain{200, 200, 200};
+constexpr Rgb kDim{120, 120, 120};
+constexpr Rgb kSolved{0, 200, 0};
+constexpr Rgb kFault{230, 60, 60};
+constexpr Rgb kFaultBack{70, 0, 0};
+
+// One set as the chooser shows it.
+struct SetView {
+  std::shared_ptr<const LevelSet> set;
+  bool shipped = true;
+  std::vector<std::string> records;    // by level from 1
+  std::vector<std::string> solutions;  // the kept ones, by level from 1
+  std::set<int> entered;               // levels whose password was entered
+};
+
+struct Chooser {
+  Game& g;
+  BoardThumbnails thumbs;
+  std::vector<fs::path> recent = {};  // the collections opened before
+  int set_index = 0;                  // 0: the shipped set, k: recent[k - 1]
+  SetView view = {};
+  int highlight = 0;      // index into the set's levels
+  std::string note = {};  // why a collection did not open
+  std::optional<std::pair<int, int>> pressed = {};
+  std::vector<std::pair<Rect, int>> set_names = {};  // where each set's name is, by set_index
+};
+
+bool Solved(const SetView& v, int index) {
+  return IsSolvedRecord(v.records[static_cast<size_t>(index + 1)]);
+}
+
+// Every level of a collection is open.
+bool IsOpen(const SetView& v, int index) {
+  return !v.shipped || ShippedLevelOpen(v.records, v.entered, index + 1);
+}
+
+bool Playable(const SetView& v, int index) {
+  return IsOpen(v, index) && !v.set->levels[static_cast<size_t>(index)].terrain.empty();
+}
+
+int Pushes(const std::string& solution) {
+  return static_cast<int>(
+      std::count_if(solution.begin(), solution.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
+}
+
+SetView ViewOf(Start& s, std::shared_ptr<const LevelSet> set, bool shipped) {
+  SetView v;
+  v.set = std::move(set);
+  v.shipped = shipped;
+  const int levels = static_cast<int>(v.set->levels.size());
+  const fs::path dir = shipped ? s.DataDir : v.set->records_dir;
+  v.records.assign(static_cast<size_t>(levels) + 1, kNoRecord);
+  const RecordBook book{dir, v.records, levels};
+  MergeSavedRecords(book);
+  v.solutions = ReadSolutions(book);
+  if (shipped) v.entered = ReadEnteredPasswords(s);
+  return v;
+}
+
+int FirstOpenUnsolved(const SetView& v) {
+  for (int i = 0; i < static_cast<int>(v.set->levels.size()); ++i)
+    if (Playable(v, i) && !Solved(v, i)) return i;
+  return 0;
+}
+
+void Show(Chooser& c, std::shared_ptr<const LevelSet> set, bool shipped) {
+  c.view = ViewOf(c.g.s, std::move(set), shipped);
+  c.highlight = FirstOpenUnsolved(c.view);
+}
+
+// Shows the set of `index` in the list; a collection that no longer opens says why.
+void ShowSet(Chooser& c, int index) {
+  if (index == 0) {
+    Show(c, std::make_shared<LevelSet>(ShippedLevelSet(c.g.s)), true);
+    c.set_index = 0;
+    return;
+  }
+  CollectionOpening opened =
+      OpenCollectionFile(c.recent[static_cast<size_t>(index - 1)], c.g.s.DataDir);
+  if (!opened.set) {
+    c.note = opened.error;
+    return;
+  }
+  Show(c, std::move(opened.set), false);
+  c.set_index = index;
+}
+
+// A file dropped on the window or a text pasted: the collection it holds is shown, or the
+// reason it holds none. A dropped file is remembered for the list of sets.
+void OpenWhatCame(Chooser& c) {
+  Start& s = c.g.s;
+  const fs::path file = std::exchange(s.DroppedFile, {});
+  const std::string text = std::exchange(s.PastedText, {});
+  if (file.empty() && text.empty()) return;
+  CollectionOpening opened = file.empty() ? CollectionFromText(text, "clipboard.txt", s.DataDir)
+                                          : OpenCollectionFile(file, s.DataDir);
+  if (!opened.set) {
+    c.note = opened.error;
+    return;
+  }
+  c.set_index = -1;  // a pasted text is in no list
+  if (!file.empty()) {
+    RememberCollection(s, opened.set->source);
+    c.recent = ReadRecentCollections(s);
+    c.set_index = 1;
+  }
+  Show(c, std::move(opened.set), false);
+}
+
+// ---- Drawing ----
+
+std::string Fitted(const Font& font, std::string text, int width) {
+  if (font.TextWidth(text) <= width) return text;
+  while (!text.empty() && font.TextWidth(text + "...") > width) text.pop_back();
+  return text + "...";
+}
+
+void Text(Game& g, int x, int y, const std::string& text, Rgb colour, const Font& font) {
+  Image& surface = g.w.screen().Screen.stored({x, y, font.TextWidth(text) + 2, font.LineHeight()});
+  font.Draw(surface, x, y, text, colour);
+}
+
+void Frame(Image& image, const Rect& r, Rgb colour) {
+  for (int x = r.x; x < r.x + r.w; ++x) {
+    for (int t = 0; t < 2; ++t) {
+      image.Set(x, r.y + t, colour);
+      image.Set(x, r.y + r.h - 1 - t, colour);
+    }
+  }
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    for (int t = 0; t < 2; ++t) {
+      image.Set(r.x + t, y, colour);
+      image.Set(r.x + r.w - 1 - t, y, colour);
+    }
+  }
+}
+
+void Box(Image& image, const Rect& r, Rgb colour) {
+  for (int y = r.y; y < r.y + r.h; ++y)
+    for (int x = r.x; x < r.x + r.w; ++x) image.Set(x, y, colour);
+}
+
+// A locked level's picture is darkened, with a padlock over its middle.
+void DrawLock(Image& image, const Rect& thumb) {
+  for (int y = thumb.y; y < thumb.y + thumb.h; ++y) {
+    for (int x = thumb.x; x < thumb.x + thumb.w; ++x) {
+      const Rgb p = image.At(x, y);
+      image.Set(x, y,
+                {static_cast<uint8_t>(p.r / 3), static_cast<uint8_t>(p.g / 3),
+                 static_cast<uint8_t>(p.b / 3)});
+    }
+  }
+  const int cx = thumb.x + thumb.w / 2, cy = thumb.y + thumb.h / 2;
+  constexpr Rgb kGold{220, 180, 40};
+  Frame(image, {cx - 7, cy - 14, 14, 14}, kGold);
+  Box(image, {cx - 11, cy - 3, 22, 16}, kGold);
+  Box(image, {cx - 1, cy + 1, 3, 7}, kBlack);
+}
+
+// The reason a level cannot be played, in the place of its picture, broken into lines.
+void DrawFault(Game& g, const Rect& thumb, const std::string& fault) {
+  const Font& font = g.w.fonts().options;
+  Box(g.w.screen().Screen.stored(thumb), thumb, kFaultBack);
+  std::string line;
+  int y = thumb.y + 2;
+  size_t at = 0;
+  while (at < fault.size() && y + font.LineHeight() <= thumb.y + thumb.h) {
+    size_t end = fault.find(' ', at);
+    if (end == std::string::npos) end = fault.size();
+    const std::string word = fault.substr(at, end - at);
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && font.TextWidth(longer) > thumb.w - 4) {
+      Text(g, thumb.x + 2, y, line, kFault, font);
+      y += font.LineHeight();
+      line = word;
+    } else {
+      line = longer;
+    }
+    at = end + 1;
+  }
+  if (!line.empty() && y + font.LineHeight() <= thumb.y + thumb.h)
+    Text(g, thumb.x + 2, y, Fitted(font, line, thumb.w - 4), kFault, font);
+}
+
+void DrawCard(Chooser& c, int index, int slot) {
+  Game& g = c.g;
+  const SetView& v = c.view;
+  const SetLevel& level = v.set->levels[static_cast<size_t>(index)];
+  const Font& font = g.w.fonts().options_box;
+  const Rect card = CardRect(slot);
+  const Rect thumb = ThumbRect(card);
+  const int number = index + 1;
+  Image& surface = g.w.screen().Screen.stored(card);
+  if (level.terrain.empty()) {
+    DrawFault(g, thumb, level.fault);
+  } else {
+    c.thumbs.Draw(surface, thumb.x, thumb.y, level.terrain, FloorTileOfLevel(number));
+    if (!IsOpen(v, index)) DrawLock(surface, thumb);
+  }
+  if (index == c.highlight) Frame(surface, {card.x + 1, card.y, card.w - 2, card.h}, kLit);
+
+  const int x = card.x + 6, width = card.w - 12;
+  const std::string title = std::to_string(number) + " " + level.title;
+  Text(g, x, thumb.y + thumb.h + 1, Fitted(font, title, width),
+       index == c.highlight ? kLit : kPlain, font);
+  std::string state;
+  Rgb colour = kDim;
+  if (level.terrain.empty()) {
+    state = "cannot be played";
+    colour = kFault;
+  } else if (!IsOpen(v, index)) {
+    state = "locked";
+  } else if (Solved(v, index)) {
+    state =
+        "best " + std::to_string(RecordValue(v.records[static_cast<size_t>(number)])) + " moves";
+    colour = kSolved;
+  } else {
+    state = "not solved";
+  }
+  Text(g, x, thumb.y + thumb.h + 17, state, colour, font);
+  std::string counts;
+  const std::string& kept = v.solutions[static_cast<size_t>(number)];
+  if (!kept.empty()) counts = std::to_string(Pushes(kept)) + " pushes";
+  if (level.par > 0) counts += (counts.empty() ? "" : "  ") + ("par " + std::to_string(level.par));
+  Text(g, x, thumb.y + thumb.h + 33, Fitted(font, counts, width), kDim, font);
+}
+
+void DrawSetNames(Chooser& c) {
+  Game& g = c.g;
+  const Font& font = g.w.fonts().options_box;
+  c.set_names.clear();
+  int x = 40;
+  std::vector<std::string> names = {"Korvalith"};
+  for (const fs::path& file : c.recent) names.push_back(file.filename().string());
+  for (size_t k = 0; k < names.size() && x < 560; ++k) {
+    const std::string name = Fitted(font, names[k], 600 - x);
+    const int lit = static_cast<int>(k) == c.set_index;
+    Text(g, x, kSetsLineY, name, lit ? kLit : kDim, font);
+    c.set_names.emplace_back(Rect{x, kSetsLineY, font.TextWidth(name), font.LineHeight()},
+                             static_cast<int>(k));
+    x += font.TextWidth(name) + 16;
+  }
+}
+
+void DrawTotals(Chooser& c) {
+  Game& g = c.g;
+  const SetView& v = c.view;
+  const Font& font = g.w.fonts().options_box;
+  if (!c.note.empty()) {
+    Text(g, 40, kTotalsLineY, Fitted(font, c.note, 560), kFault, font);
+    return;
+  }
+  const int count = static_cast<int>(v.set->levels.size());
+  int solved = 0;
+  int64_t moves = 0, pushes = 0;
+  for (int i = 0; i < count; ++i) {
+    if (!Solved(v, i)) continue;
+    ++solved;
+    moves += RecordValue(v.records[static_cast<size_t>(i + 1)]);
+    pushes += Pushes(v.solutions[static_cast<size_t>(i + 1)]);
+  }
+  const int pages = (count + kCardsPerPage - 1) / kCardsPerPage;
+  const std::string totals = "Solved " + std::to_string(solved) + " of " + std::to_string(count) +
+                             "    moves " + std::to_string(moves) + "    pushes " +
+                             std::to_string(pushes);
+  Text(g, 40, kTotalsLineY, totals, kPlain, font);
+  const std::string page =
+      "page " + std::to_string(c.highlight / kCardsPerPage + 1) + " of " + std::to_string(pages);
+  Text(g, 600 - font.TextWidth(page), kTotalsLineY, page, kDim, font);
+}
+
+void Draw(Chooser& c) {
+  Window& w = c.g.w;
+  w.FillBox(32, 32, 607, 415, kBlack);
+  DrawSetNames(c);
+  const int first = c.highlight / kCardsPerPage * kCardsPerPage;
+  const int count = static_cast<int>(c.view.set->levels.size());
+  for (int slot = 0; slot < kCardsPerPage && first + slot < count; ++slot)
+    DrawCard(c, first + slot, slot);
+  DrawTotals(c);
+  w.Refresh(w.screen().Screen);
+}
+
+// ---- Input ----
+
+// Takes a press of `key` once.
+bool Took(Start& s, int key) {
+  if (s.KeyState[static_cast<size_t>(key)] != 1) return false;
+  s.KeyState[static_cast<size_t>(key)] = 0;
+  return true;
+}
+
+void MoveHighlight(Chooser& c, int by) {
+  const int last = static_cast<int>(c.view.set->levels.size()) - 1;
+  c.highlight = std::clamp(c.highlight + by, 0, last);
+}
+
+// Makes the highlighted level the next one played, as its password would.
+void Choose(Chooser& c) {
+  Start& s = c.g.s;
+  if (c.view.shipped)
+    s.Collection.reset();
+  else if (!s.Collection || s.Collection->records_dir != c.view.set->records_dir)
+    PlayCollection(s, c.view.set);
+  s.Level = c.highlight;
+  s.FloorTile = static_cast<uint8_t>(FloorTileOfLevel(c.highlight));
+}
+
+// What a press at (x, y) asks: a set's name shows that set, an open level's card plays it.
+bool Pressed(Chooser& c, int x, int y) {
+  for (const auto& [where, index] : c.set_names) {
+    if (where.Contains(x, y) && index != c.set_index) {
+      ShowSet(c, index);
+      return false;
+    }
+  }
+  const int first = c.highlight / kCardsPerPage * kCardsPerPage;
+  for (int slot = 0; slot < kCardsPerPage; ++slot) {
+    const int index = first + slot;
+    if (index >= static_cast<int>(c.view.set->levels.size()) || !CardRect(slot).Contains(x, y))
+      continue;
+    c.highlight = index;
+    return Playable(c.view, index);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ShippedLevelOpen(const std::vector<std::string>& records, const std::set<int>& entered,
+                      int n) {
+  const auto solved = [&](int k) { return IsSolvedRecord(records[static_cast<size_t>(k)]); };
+  return n == 1 || solved(n) || solved(n - 1) || entered.count(n);
+}
+
+ChooserOutcome LevelChooser(Game& g) {
+  Start& s = g.s;
+  Window& w = g.w;
+  FScreen& f = w.screen();
+  Chooser c{g, BoardThumbnails(w, kThumbCell)};
+  c.recent = ReadRecentCollections(s);
+  if (s.Collection) {
+    const auto at = std::find(c.recent.begin(), c.recent.end(), s.Collection->source);
+    c.set_index = at == c.recent.end() ? 0 : static_cast<int>(at - c.recent.begin()) + 1;
+    Show(c, s.Collection, false);
+  } else {
+    ShowSet(c, 0);
+  }
+  // The figure and the gem lie in front of the surface: out of view while the chooser shows,
+  // and back where they were, as they were, when it goes.
+  std::array<Rect, 2> sprites;
+  for (size_t k = 0; k < 2; ++k) {
+    sprites[k] = f.Sprite[k]->bounds();
+    w.SetTop(*f.Sprite[k], 600);
+  }
+  w.Hide(f.LA_Note);
+  for (auto& button : f.Buttons) {  // shown as loaded when a collection's chooser comes first
+    w.Hide(*button);
+    w.Enable(*button, false);
+  }
+  auto field_press = std::exchange(f.Screen.on_press_at, [&c](int x, int y) {
+    c.pressed = {x, y};
+  });
+  struct Restore {
+    FScreen& f;
+    std::function<void(int, int)> press;
+    ~Restore() { f.Screen.on_press_at = std::move(press); }
+  } restore{f, std::move(field_press)};
+
+  s.KeyState.fill(0);
+  s.PastedText.clear();  // only a text pasted on the chooser opens
+  OpenWhatCame(c);
+  const std::pair<int, int> moves[] = {{Key::Left, -1},
+                                       {Key::Right, 1},
+                                       {Key::Up, -kCardColumns},
+                                       {Key::Down, kCardColumns},
+                                       {Key::PageUp, -kCardsPerPage},
+                                       {Key::PageDown, kCardsPerPage}};
+  Draw(c);
+  for (;;) {
+    w.WaitForInput();
+    if (Took(s, Key::Escape)) {
+      for (size_t k = 0; k < 2; ++k) w.SetTop(*f.Sprite[k], sprites[k].y);
+      return ChooserOutcome::Back;
+    }
+    if (Took(s, Key::Return) && Playable(c.view, c.highlight)) break;
+    const std::string note = std::exchange(c.note, {});
+    const auto before = std::make_pair(c.view.set, c.highlight);
+    for (const auto& [key, by] : moves)
+      if (Took(s, key)) MoveHighlight(c, by);
+    if (Took(s, Key::Tab)) ShowSet(c, (c.set_index + 1) % static_cast<int>(c.recent.size() + 1));
+    OpenWhatCame(c);
+    const auto at = std::exchange(c.pressed, std::nullopt);
+    if (at && Pressed(c, at->first, at->second)) break;
+    if (before != std::make_pair(c.view.set, c.highlight) || note != c.note) Draw(c);
+  }
+  Choose(c);
+  return ChooserOutcome::Play;
+}

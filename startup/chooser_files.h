@@ -1,0 +1,24 @@
+#pragma once
+// What the chooser remembers beside the records: the levels whose password the player entered,
+// and the collections opened before.
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "startup/start.h"
+
+inline constexpr const char* kEnteredPasswordsFileName = "passwordsentered";
+inline constexpr const char* kRecentCollectionsFileName = "collections/opened";
+inline constexpr size_t kMostRecentCollections = 8;
+
+// The levels whose password was entered on this machine: one number a line.
+std::set<int> ReadEnteredPasswords(const Start& s);
+// Adds `level` to the file, rewritten atomically under its lock.
+void RememberEnteredPassword(const Start& s, int level);
+
+// The collections opened before, the latest first: one path a line.
+std::vector<std::filesystem::path> ReadRecentCollections(const Start& s);
+// Puts `file` first, keeping at most kMostRecentCollections.
+void RememberCollection(const Start& s, const std::filesystem::path& file);

@@ -1,0 +1,21 @@
+#pragma once
+// A set of levels as the chooser shows it and the game plays it: the shipped forty, or a
+// collection the player opened.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct SetLevel {
+  std::string title;
+  int par = 0;          // moves of the set's move-optimal solution; 0 when it has none
+  std::string terrain;  // the level file's bytes; empty when the level cannot be played
+  std::string fault;    // why it cannot be played, with its line in the collection
+};
+
+struct LevelSet {
+  std::string name;                   // shown on the chooser
+  std::filesystem::path source;       // the collection's file; empty for the shipped set
+  std::filesystem::path records_dir;  // a collection's records and kept solutions
+  std::vector<SetLevel> levels;       // level n at index n - 1
+};
