@@ -1,5 +1,6 @@
 #include "core/hint_search.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/playfield.h"
@@ -42,6 +43,13 @@ Grid PositionGrid(const Start& s, int px, int py) {
     grid.codes[static_cast<size_t>(p - kFirstCell)] = static_cast<uint8_t>(code);
   }
   return grid;
+}
+
+HintBudget HintBudgetFor(int asked) {
+  HintBudget budget;
+  for (int n = 1; n < asked && budget.best_seconds < kLongestHintSeconds; ++n)
+    budget.best_seconds = std::min(2 * budget.best_seconds, kLongestHintSeconds);
+  return budget;
 }
 
 Hint FindHint(const Grid& position, const std::atomic<bool>& cancel, const HintBudget& budget) {

@@ -21,6 +21,12 @@ struct HintBudget {
   double any_seconds = 0.5;
 };
 
+// The budget of the `asked`-th hint asked for in one position, from 1: the first is the quick
+// one above; each later one searches twice as long for the best as the one before, up to
+// kLongestHintSeconds, in the same memory.
+inline constexpr double kLongestHintSeconds = 30;
+HintBudget HintBudgetFor(int asked);
+
 Hint FindHint(const Grid& position, const std::atomic<bool>& cancel, const HintBudget& budget = {});
 
 // Whether the solver proves, within a short budget, that the position cannot be solved.
