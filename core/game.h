@@ -25,11 +25,13 @@ struct LevelState {
   std::deque<Direction> MousePlan;                 // the moves a press asked for, still to make
   std::optional<std::pair<int, int>> ChosenGem;    // the gem a press chose, marked on the field
   std::optional<std::pair<int, int>> RefusedCell;  // where the chosen gem could not go, marked
-  std::string ReplayOnStart;  // a kept solution to play when the level has started again
+  std::string ReplayOnStart;    // a kept solution to play when the level has started again
+  bool WatchingReplay = false;  // the level plays a kept solution: solving it is not the player's
   // The hint and the deadlock warnings.
-  bool HintThinking = false;                   // the solver looks for a hint
-  std::optional<Hint> HintFound;               // handed back, not yet shown
-  std::string HintMoves;                       // the shown hint's walk and push
+  bool HintThinking = false;      // the solver looks for a hint
+  std::optional<Hint> HintFound;  // handed back, not yet shown
+  std::optional<Hint> HintShown;  // the answer on the field
+  int HintsAsked = 0;             // answered in this position: the next one thinks longer
   std::vector<std::pair<int, int>> HintCells;  // the cells it is drawn on
   std::vector<std::pair<int, int>> DeadGems;   // marked: they can never be placed
   std::string CheckedObjects;                  // the gems as the marks were last made
@@ -45,6 +47,13 @@ struct Game {
   Window& w;
   LevelState lv;
 };
+
+// Whether `key` is held or was pressed since its reader last looked (a tap released in
+// between); takes the press, so it acts once. Readers that act once per key-down also clear
+// the held entry, as the undo does.
+bool TakeKey(Start& s, int key);
+// Forgets the presses not yet taken, and with `held` the held keys too.
+void ForgetKeys(Start& s, bool held);
 
 // Returns after Timer2's next tick; the paced animations wait with it.
 void WaitTick(Game& g);

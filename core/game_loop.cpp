@@ -1,5 +1,6 @@
 #include "core/game_loop.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -34,6 +35,7 @@ void StartLevel(Game& g) {
   g.lv.ChosenGem.reset();
   g.lv.RefusedCell.reset();
   // A replay is played like a mouse walk: a key stops it, Escape starts the level again.
+  g.lv.WatchingReplay = !g.lv.ReplayOnStart.empty();
   for (char letter : std::exchange(g.lv.ReplayOnStart, {}))
     if (const auto d = DirectionOfLetter(letter)) g.lv.MousePlan.push_back(*d);
   AdvanceLevel(g.s);
@@ -42,7 +44,7 @@ void StartLevel(Game& g) {
   level_caption += std::to_string(g.s.Level);
   g.w.SetCaption(f.levelanzeige, level_caption);
   g.w.SetCaption(f.BMoves, CurrentRecords(g.s).records[static_cast<size_t>(g.s.Level)]);
-  g.s.KeyState.fill(0);
+  ForgetKeys(g.s, true);
   DrawLevel(g);
   NormaliseTerrain(g.s);
   g.w.Show(f.levelanzeige);
@@ -67,35 +69,42 @@ LevelEnd PlayLevel(Game& g) {
   for (;;) {
     const bool moved = KeyStep(g) || MouseStep(g);
     g.lv.GemsPlaced = GemsOnTargets(s);
-    if (g.lv.GemsPlaced == g.lv.GemCount) return LevelEnd::Solved;
+    if (g.lv.GemsPlaced == g.lv.GemCount) {
+      // BUGFIX: the replay of a kept solution counted as solving the level and moved the player
+      // on; watching is not solving, so the level starts again as after Escape.
+      if (!g.lv.WatchingReplay) return LevelEnd::Solved;
+      --s.Level;
+      --s.FloorTile;
+      return LevelEnd::Restart;
+    }
     DrawSprite(g, kGemBox, g.lv.PlayerX - 632, g.lv.PlayerY, Sprite::GemTile, 0);
     g.w.SetCaption(f.movesanzeige, std::to_string(g.lv.MoveCount));
     const bool undone = UndoStep(g);
     const bool redone = RedoStep(g);
     const bool idle = !moved && !undone && !redone;
     if (!idle) AfterMove(g);
-    if (s.KeyState[Key::H] == 1) {
+    if (TakeKey(s, Key::H)) {
       s.KeyState[Key::H] = 0;
       AskHint(g);
     }
     AidsStep(g, idle);
-    if (s.KeyState[Key::Escape] == 1) {
+    if (TakeKey(s, Key::Escape)) {
       --s.Level;
       --s.FloorTile;
       return LevelEnd::Restart;
     }
-    if (s.KeyState[Key::F12] == 1) {
+    if (TakeKey(s, Key::F12)) {
       s.MenuChoice = MenuCode::BackFromGame;
       s.ClickFlag = 0;
       g.w.UnloadAndShowAgain();
     }
-    if (s.KeyState[Key::F1] == 1) ShowSpeedControls(g);
-    if (s.KeyState[Key::L] == 1 || !s.DroppedFile.empty()) {
+    if (TakeKey(s, Key::F1)) ShowSpeedControls(g);
+    if (TakeKey(s, Key::L) || !s.DroppedFile.empty()) {
       s.KeyState[Key::L] = 0;
       return LevelEnd::Choose;
     }
     const RecordBook records = CurrentRecords(s);
-    if (s.KeyState[Key::F5] == 1 && s.Level >= 1 && s.Level <= records.levels) {
+    if (TakeKey(s, Key::F5) && s.Level >= 1 && s.Level <= records.levels) {
       s.KeyState[Key::F5] = 0;
       g.lv.ReplayOnStart = ReadSolutions(records)[static_cast<size_t>(s.Level)];
       if (!g.lv.ReplayOnStart.empty()) {
@@ -104,13 +113,15 @@ LevelEnd PlayLevel(Game& g) {
         return LevelEnd::Restart;
       }
     }
-    // Nothing moved, so only input, a timer or the solver's answer can change what the next
-    // pass does.
-    if (idle) g.w.WaitForInput();
+    // Nothing moved, so only input, a timer, the solver's answer or a held key's time to walk
+    // on can change what the next pass does.
+    if (idle) g.w.WaitForInput(WalkOnDue(g).value_or(INT64_MAX));
   }
 }
 
 void LevelSolved(Game& g) {
+  // BUGFIX: the hint's words stayed on the record and level screens.
+  PutAidsAway(g);
   CompletionAnimation(g);
   const RecordBook records = CurrentRecords(g.s);
   // BUGFIX: the count was held against the records read at start, so a game running beside

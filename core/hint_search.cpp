@@ -1,5 +1,6 @@
 #include "core/hint_search.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,13 @@ std::string FirstPush(const std::string& solution) {
 
 }  // namespace
 
+HintBudget HintBudgetFor(int asked) {
+  HintBudget budget;
+  for (int n = 1; n < asked && budget.best_seconds < kLongestHintSeconds; ++n)
+    budget.best_seconds = std::min(2 * budget.best_seconds, kLongestHintSeconds);
+  return budget;
+}
+
 Hint FindHint(const Grid& position, const std::atomic<bool>& cancel, const HintBudget& budget,
               const ProvenLines* proven) {
   if (const auto rest = proven ? proven->Rest(position) : std::nullopt)
@@ -61,7 +69,9 @@ bool ProvenUnsolvable(const Grid& position, const std::atomic<bool>& cancel) {
 }
 
 std::string HintNote(const Hint& hint) {
-  const std::string left = std::to_string(hint.total) + " moves to go";
+  // BUGFIX: "1 moves to go".
+  const std::string left =
+      std::to_string(hint.total) + (hint.total == 1 ? " move to go" : " moves to go");
   switch (hint.kind) {
     case Hint::Kind::Proven: return "Hint: the best next push, proven; " + left;
     case Hint::Kind::Unproven: return "Hint: a way through, not proven the best; " + left;

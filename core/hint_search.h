@@ -20,6 +20,12 @@ struct HintBudget {
   double any_seconds = 0.5;
 };
 
+// The budget of the `asked`-th hint asked for in one position, from 1: the first is the quick
+// one above; each later one searches twice as long for the best as the one before, up to
+// kLongestHintSeconds, in the same memory.
+inline constexpr double kLongestHintSeconds = 30;
+HintBudget HintBudgetFor(int asked);
+
 // A position along one of the `proven` lines is answered from it at once; a search that meets
 // one follows it once nothing else can be shorter.
 Hint FindHint(const Grid& position, const std::atomic<bool>& cancel, const HintBudget& budget = {},

@@ -1,6 +1,7 @@
 #include "core/moves.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/playfield.h"
 #include "graphics/sprites.h"
@@ -25,18 +26,38 @@ void Record(Game& g, int code) {
 
 // Whether `key` was pressed, forgetting the press: one press, one step.
 bool TakePress(Game& g, int key) {
-  uint8_t& state = g.s.KeyState[static_cast<size_t>(key)];
-  const bool pressed = state == 1;
-  if (pressed) state = 0;
+  const bool pressed = TakeKey(g.s, key);
+  g.s.KeyState[static_cast<size_t>(key)] = 0;
   return pressed;
+}
+
+// Whether an arrow key held since its press has been down long enough to walk on.
+bool WalksOn(const Game& g, int key) {
+  const auto k = static_cast<size_t>(key);
+  return g.s.KeyState[k] == 1 && g.w.clock() - g.s.KeyPressedAt[k] >= kWalkOnMicros;
 }
 
 }  // namespace
 
 bool KeyStep(Game& g) {
-  for (Direction d : kDirectionOrder)
-    if (g.s.KeyState[static_cast<size_t>(Info(d).key)] == 1 && TryMove(g, d)) return true;
+  for (Direction d : kDirectionOrder) {
+    const int key = Info(d).key;
+    // BUGFIX: at fast settings a short tap walked several cells; the press makes one step, and
+    // only a key still down after kWalkOnMicros walks on.
+    const bool pressed = std::exchange(g.s.KeyPressed[static_cast<size_t>(key)], 0) == 1;
+    if ((pressed || WalksOn(g, key)) && TryMove(g, d)) return true;
+  }
   return false;
+}
+
+std::optional<int64_t> WalkOnDue(const Game& g) {
+  std::optional<int64_t> due;
+  for (Direction d : kDirectionOrder) {
+    const auto k = static_cast<size_t>(Info(d).key);
+    const int64_t at = g.s.KeyPressedAt[k] + kWalkOnMicros;
+    if (g.s.KeyState[k] == 1 && at > g.w.clock()) due = std::min(due.value_or(at), at);
+  }
+  return due;
 }
 
 bool TryMove(Game& g, Direction d) {
@@ -60,9 +81,9 @@ bool TryMove(Game& g, Direction d) {
 }
 
 bool UndoStep(Game& g) {
-  if (g.lv.MoveCount <= 0) return false;
-  const bool chord = TakePress(g, Key::Undo);
-  if (g.s.KeyState[Key::Return] != 1 && !chord) return false;
+  // A press with nothing to undo is spent; a Return still held undoes the first move made.
+  const bool chord = TakePress(g, Key::Undo), undo = TakeKey(g.s, Key::Return) || chord;
+  if (!undo || g.lv.MoveCount <= 0) return false;
   UndoMove(g);
   g.s.KeyState[Key::Return] = 0;
   return true;

@@ -47,9 +47,15 @@ void RedrawCell(Game& g, const CellCorner& cell) {
   if (g.lv.ChosenGem == cell) DrawCellMark(g, cell.first, cell.second, CellMark::Chosen);
 }
 
-void ClearHint(Game& g) {
-  g.lv.HintMoves.clear();
+void EraseHintMarks(Game& g) {
   for (const CellCorner& cell : std::exchange(g.lv.HintCells, {})) RedrawCell(g, cell);
+}
+
+// The position changed: the hint shown and the thinking asked for it are past.
+void ClearHint(Game& g) {
+  EraseHintMarks(g);
+  g.lv.HintShown.reset();
+  g.lv.HintsAsked = 0;
 }
 
 void MarkDeadGems(Game& g) {
@@ -64,14 +70,17 @@ void MarkDeadGems(Game& g) {
 
 // The walk dotted, the gem framed and an arrow where it goes.
 void DrawHint(Game& g, const std::string& moves) {
-  g.lv.HintMoves = moves;
   int x = g.lv.PlayerX, y = g.lv.PlayerY;
   for (char letter : moves) {
     const DirectionInfo& i = Info(*DirectionOfLetter(letter));
     if (letter >= 'A' && letter <= 'Z') {
       const CellCorner gem{x + i.dx, y + i.dy}, to{x + 2 * i.dx, y + 2 * i.dy};
       DrawCellMark(g, gem.first, gem.second, CellMark::HintGem);
-      DrawHintArrow(g, to.first, to.second, *DirectionOfLetter(letter));
+      // BUGFIX: where the figure stands on the cell the gem goes to, the arrow lay hidden under
+      // her; it is drawn on the gem then.
+      const bool under_figure = to == CellCorner{g.lv.PlayerX, g.lv.PlayerY};
+      const CellCorner arrow = under_figure ? gem : to;
+      DrawHintArrow(g, arrow.first, arrow.second, *DirectionOfLetter(letter));
       g.lv.HintCells.push_back(gem);
       g.lv.HintCells.push_back(to);
       return;
@@ -83,11 +92,25 @@ void DrawHint(Game& g, const std::string& moves) {
   }
 }
 
+// Whether `found` should take the place of the hint on the field: a proven one, or a shorter way.
+bool Improves(const Hint& found, const std::optional<Hint>& shown) {
+  const bool drawable = found.kind == Hint::Kind::Proven || found.kind == Hint::Kind::Unproven;
+  if (!shown) return true;
+  if (!drawable || shown->kind == Hint::Kind::Proven) return false;
+  return found.kind == Hint::Kind::Proven || found.total < shown->total;
+}
+
 void ShowHint(Game& g, const Hint& hint) {
+  if (!Improves(hint, g.lv.HintShown)) {
+    ShowNote(g, HintNote(*g.lv.HintShown));
+    return;
+  }
   switch (hint.kind) {
     case Hint::Kind::Proven:
     case Hint::Kind::Unproven:
+      EraseHintMarks(g);
       DrawHint(g, hint.moves);
+      g.lv.HintShown = hint;
       ShowNote(g, HintNote(hint));
       break;
     case Hint::Kind::Unsolvable: ShowNoSolution(g); break;
@@ -103,7 +126,8 @@ void ResetAids(Game& g) {
   LevelState& lv = g.lv;
   lv.HintThinking = false;
   lv.HintFound.reset();
-  lv.HintMoves.clear();
+  lv.HintShown.reset();
+  lv.HintsAsked = 0;
   lv.HintCells.clear();
   lv.DeadGems.clear();
   lv.CheckedObjects = g.s.Objects;
@@ -135,15 +159,20 @@ void AfterMove(Game& g) {
 
 void AskHint(Game& g) {
   LevelState& lv = g.lv;
-  // A position proven lost has no next push; one hint shown is the one until the next move.
-  if (lv.HintThinking || lv.NoSolutionShown || !lv.HintCells.empty()) return;
+  // A position proven lost has no next push, and a proven hint is the best there is: what is
+  // shown stays the answer.
+  const bool proven = lv.HintShown && lv.HintShown->kind == Hint::Kind::Proven;
+  if (lv.HintThinking || lv.NoSolutionShown || proven) return;
   if (g.w.working()) lv.ProofWanted = true;  // a proof under way starts again afterwards
   lv.HintThinking = true;
-  ShowNote(g, "Thinking... (any key stops)");
+  // Asked again, it thinks longer; the hint shown stays until a better one is found.
+  const HintBudget budget = HintBudgetFor(++lv.HintsAsked);
+  ShowNote(
+      g, lv.HintsAsked == 1 ? "Thinking... (any key stops)" : "Thinking longer... (any key stops)");
   Game* game = &g;
-  g.w.StartWork([game, grid = PositionGrid(g.s, lv.PlayerX, lv.PlayerY),
+  g.w.StartWork([game, budget, grid = PositionGrid(g.s, lv.PlayerX, lv.PlayerY),
                  proven = lv.Proven](const std::atomic<bool>& cancel) -> Worker::Delivery {
-    const Hint hint = FindHint(grid, cancel, {}, &proven);
+    const Hint hint = FindHint(grid, cancel, budget, &proven);
     return [game, grid, hint] {
       // Proven once, proven for the level: every position along the line answers at once.
       if (!hint.line.empty()) game->lv.Proven.Add(grid, hint.line);
@@ -156,8 +185,16 @@ bool StopThinking(Game& g) {
   if (!g.lv.HintThinking) return false;
   g.w.CancelWork();
   g.lv.HintThinking = false;
-  HideNote(g);
+  if (g.lv.HintShown)
+    ShowNote(g, HintNote(*g.lv.HintShown));
+  else
+    HideNote(g);
   return true;
+}
+
+void PutAidsAway(Game& g) {
+  EraseHintMarks(g);
+  ResetAids(g);
 }
 
 void AidsStep(Game& g, bool idle) {

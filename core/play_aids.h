@@ -12,11 +12,15 @@ void ResetAids(Game& g);
 // placed are marked at once and a proof of the position is wanted once the game is idle.
 void AfterMove(Game& g);
 
-// Key H: the solver looks for the next push; the field says it is thinking.
+// Key H: the solver looks for the next push; the field says it is thinking. Asked again in the
+// same position, it thinks longer each time.
 void AskHint(Game& g);
 
 // A key stops the solver thinking about a hint; tells whether it was.
 bool StopThinking(Game& g);
+
+// A level solved: the hint's marks and words go with it, and the solver stops.
+void PutAidsAway(Game& g);
 
 // Shows what the solver handed back and, when `idle`, starts a wanted proof.
 void AidsStep(Game& g, bool idle);

@@ -309,7 +309,7 @@ void Draw(Chooser& c) {
 
 // Takes a press of `key` once.
 bool Took(Start& s, int key) {
-  if (s.KeyState[static_cast<size_t>(key)] != 1) return false;
+  if (!TakeKey(s, key)) return false;
   s.KeyState[static_cast<size_t>(key)] = 0;
   return true;
 }

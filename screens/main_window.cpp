@@ -11,7 +11,17 @@ constexpr int16_t kIdleTimeout = 6;  // seconds without using the speed controls
 }  // namespace
 
 void Screen_KeyDown(Game& g, int key) {
-  if (key >= 0 && key < Key::kCount) g.s.KeyState[static_cast<size_t>(key)] = 1;
+  if (key >= 0 && key < Key::kCount) {
+    const auto k = static_cast<size_t>(key);
+    // BUGFIX: a key pressed and released between two looks of the loop was never seen; the
+    // press is kept until its reader takes it. A key-down of a key still down is the keyboard
+    // repeating it, not a new press.
+    if (g.s.KeyState[k] == 0) {
+      g.s.KeyPressed[k] = 1;
+      g.s.KeyPressedAt[k] = g.w.clock();
+    }
+    g.s.KeyState[k] = 1;
+  }
   StopMouseWalk(g);
   if (key != Key::H) StopThinking(g);  // H again, or held, only goes on waiting
 }

@@ -20,7 +20,7 @@ bool PrintLine(Game& g, int x, const std::string& line) {
   w.Refresh(w.screen().Screen);
   w.SetFocus(&w.screen().Screen);
   WaitTick(g);
-  if (g.s.KeyState[Key::Return] != 1) return false;
+  if (!TakeKey(g.s, Key::Return)) return false;
   g.s.KeyState[Key::Return] = 0;
   return true;
 }
@@ -41,7 +41,7 @@ void RecordScreen(Game& g) {
   int green = 0, blue = 0;
   w.SetPen(110, 100);
   int phase = 0;
-  while (g.s.KeyState[Key::Return] != 1) {
+  while (!TakeKey(g.s, Key::Return)) {
     ++phase;
     for (int i = 1; i <= 3; ++i) {
       w.SetPen(w.screen().pen_x, 100);
@@ -70,6 +70,7 @@ void LevelDoneScreen(Game& g) {
   Window& w = g.w;
   const int level = g.s.Level;
   g.s.KeyState[Key::Return] = 0;
+  g.s.KeyPressed[Key::Return] = 0;
   // After the last level there is no next password: the screen shows nothing.
   if (level + 1 >= static_cast<int>(g.s.Passwords.size())) return;
   const std::string next = std::to_string(level + 1);
@@ -84,7 +85,7 @@ void LevelDoneScreen(Game& g) {
   w.FillBox(32, 32, 607, 415, kDarkGreen);
   SetNumberLabelsVisible(g, false);
   int phase = 0;
-  while (g.s.KeyState[Key::Return] != 1) {
+  while (!TakeKey(g.s, Key::Return)) {
     ++phase;
     uint8_t shade = 150;
     if (phase == 2) {

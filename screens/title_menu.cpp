@@ -22,6 +22,24 @@ void DrawTitlePicture(Window& w, FScreen& f) {
   BitBlt(f.Screen.stored(), 32, 32, title.width(), title.height(), title, 0, 0, RasterOp::Copy);
 }
 
+// Down and Up move the light over the buttons, wrapping, the first press of a visit to START
+// GAME; after that Return chooses the lit button as a click does. One step per key-down.
+void MenuKeys(Game& g, bool& lit_by_keys) {
+  Start& s = g.s;
+  for (int key : {Key::Down, Key::Up}) {
+    if (!TakeKey(s, key)) continue;
+    s.KeyState[static_cast<size_t>(key)] = 0;
+    const int step = key == Key::Down ? 1 : 3;
+    HoverButton(g, lit_by_keys ? (s.HotButton + step) % 4 : MenuCode::StartGame);
+    lit_by_keys = true;
+  }
+  if (!TakeKey(s, Key::Return)) return;
+  s.KeyState[Key::Return] = 0;
+  if (!lit_by_keys) return;
+  s.ClickFlag = 1;
+  s.MenuChoice = s.HotButton;
+}
+
 }  // namespace
 
 void ConnectMenuHandlers(Game& g) {
@@ -49,21 +67,27 @@ void TitleMenu(Game& g) {
   w.Refresh(f.Screen);
   w.SetFocus(nullptr);
   s.ClickFlag = 0;
+  // BUGFIX: the first key of the visit came while the window itself had the keyboard and was
+  // lost; the surface takes it before the first wait. Presses from before the title are past.
+  w.SetFocus(&f.Screen);
+  ForgetKeys(s, false);
+  bool lit_by_keys = false;
 
   // A press on the surface counts as START GAME, unless help was shown during this visit.
   while (!(s.ClickFlag == 1 && s.MenuChoice != MenuCode::HelpShown)) {
     w.WaitForInput();
-    if (s.KeyState[Key::L] == 1 || !s.DroppedFile.empty()) {
+    if (TakeKey(s, Key::L) || !s.DroppedFile.empty()) {
       s.KeyState[Key::L] = 0;
       s.MenuChoice = MenuCode::ChooseLevel;
       break;
     }
     if (w.focus() != &f.Screen) w.SetFocus(&f.Screen);
-    if (s.KeyState[Key::F1] == 1) {
+    if (TakeKey(s, Key::F1)) {
       w.MessageBox("The Speed-Setting is only available after starting the game.", "Speed-Setting",
                    MessageIcon::Information, MessageButtons::Ok);
       s.KeyState[Key::F1] = 0;
     }
+    MenuKeys(g, lit_by_keys);
     if (s.MenuChoice == MenuCode::ShowHelp) {
       w.ShowHelp("korvalithhelp.hlp", kHelpContents, 0);
       s.MenuChoice = MenuCode::HelpShown;

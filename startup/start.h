@@ -34,6 +34,10 @@ struct Start {
 
   // What the window's handlers write and the game's loops poll.
   std::array<uint8_t, Key::kCount> KeyState{};  // indexed by key code: 1 while held
+  // A press not yet taken by the step that reads its key, so that a tap released before the
+  // loop looked still acts once; and when the key last went down, on the game's clock.
+  std::array<uint8_t, Key::kCount> KeyPressed{};
+  std::array<int64_t, Key::kCount> KeyPressedAt{};
   uint8_t ClickFlag = 0;
   int16_t SecondCount = 0;
   int16_t TickCount = 0;

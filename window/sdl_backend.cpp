@@ -23,9 +23,9 @@
 namespace {
 
 constexpr int kScreenMargin = 32;  // room left around a scaled-up window
-// SDL does its own upkeep when it looks for events (a TERM or INT signal becomes its quit event
-// there, the screen saver is kept away); it gets to look at least this often even when the
-// display has sent nothing.
+// SDL does its own upkeep when it looks for events (the screen saver is kept away); it gets to
+// look at least this often even when the display has sent nothing. A signal to end is looked
+// for as often.
 constexpr int64_t kSdlUpkeepMicros = 100'000;
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -137,6 +137,9 @@ int WindowScaleFor(int usable_width, int usable_height) {
 SdlBackend::SdlBackend(std::filesystem::path assets_dir) : assets_dir_(std::move(assets_dir)) {
   // Software frames in shared memory: a GL framebuffer costs far more to start and to hold.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Ours, read where the wait can see them: SDL's own handler only set a flag that waited for
+  // SDL's next look, which an idle game did not make.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("Could not open a window: ") + SDL_GetError());
   // Without a display SDL falls back to drawing into memory: the game would run unseen.
@@ -210,11 +213,19 @@ bool SdlBackend::EventsMayBeWaiting() {
   return X11EventsQueued(display_, false) > 0;
 }
 
+void SdlBackend::TakeQuitSignal() {
+  if (quit_signals_.Take()) Push(PlatformEvent::Type::Close, WindowId::Main);
+}
+
 bool SdlBackend::PollEvent(PlatformEvent& event) {
   if (pending_.empty() && EventsMayBeWaiting()) {
     last_sdl_look_ = NowMicros();
+    TakeQuitSignal();
+    // BUGFIX: all of SDL's queue at once. Stopping at the first event left the end mark of
+    // SDL's round in its queue, and SDL's next look ended at that mark without reading the
+    // display: events could wait there until the next input.
     SDL_Event e;
-    while (pending_.empty() && SDL_PollEvent(&e)) Translate(e);
+    while (SDL_PollEvent(&e)) Translate(e);
   }
   if (pending_.empty()) return false;
   event = pending_.front();
@@ -229,22 +240,26 @@ void SdlBackend::WaitForEvent(int64_t micros) {
   // Rounded up, so the wait does not end just before the due time and need another.
   const int64_t ms = std::min<int64_t>((wait + 999) / 1000, INT_MAX);
   if (!display_) {
-    // Without an event to fill, SDL leaves the waking event in its queue for PollEvent.
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+    // Without an event to fill, SDL leaves the waking event in its queue for PollEvent. SDL
+    // cannot watch the signals: it waits in slices and they are looked for between.
+    const int slice = static_cast<int>(std::min<int64_t>(ms, kSdlUpkeepMicros / 1000));
+    SDL_WaitEventTimeout(nullptr, slice);
+    TakeQuitSignal();
     return;
   }
   // SDL's wait looks for events several times over before it blocks; this one blocks on the
   // display's connection and the worker's wake at once, and leaves the events to PollEvent.
   if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
   if (X11EventsQueued(display_, true) > 0) return;
-  pollfd watched[2] = {{X11ConnectionFd(display_), POLLIN, 0}, {wake_fd_, POLLIN, 0}};
-  const int ready = poll(watched, 2, static_cast<int>(ms));
-  // Woken by the clock alone, the pump that follows at once need not look again; woken by a
-  // signal, SDL must look at once to turn it into its event.
+  pollfd watched[3] = {{X11ConnectionFd(display_), POLLIN, 0},
+                       {wake_fd_, POLLIN, 0},
+                       {quit_signals_.fd(), POLLIN, 0}};
+  const int ready = poll(watched, 3, static_cast<int>(ms));
+  // Woken by the clock alone, the pump that follows at once need not look again.
   quiet_after_wait_ = ready == 0;
-  if (ready < 0) last_sdl_look_ = 0;
   eventfd_t woken = 0;
   if (watched[1].revents & POLLIN) eventfd_read(wake_fd_, &woken);
+  if (watched[2].revents & POLLIN) TakeQuitSignal();
 }
 
 void SdlBackend::Present(const Image& frame, const Rect& changed) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "window/backend.h"
+#include "window/quit_signals.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -68,6 +69,7 @@ class SdlBackend : public Backend {
   bool WindowOf(unsigned window_id, WindowId& out) const;
   void ShowPage(const Image& page);
   bool EventsMayBeWaiting();
+  void TakeQuitSignal();  // a signal that asks the program to end, as the desktop's close
 
   std::filesystem::path assets_dir_;
   SDL_Window* window_ = nullptr;
@@ -79,6 +81,7 @@ class SdlBackend : public Backend {
   std::deque<PlatformEvent> pending_;  // one SDL event may become several
   void* display_ = nullptr;            // the X11 connection, where SDL runs on X11
   int wake_fd_ = -1;                   // Wake's signal to a wait on that connection
+  QuitSignals quit_signals_;           // blocked before SDL_Init starts any thread
   int64_t last_sdl_look_ = 0;          // when SDL last looked for events itself
   bool quiet_after_wait_ = false;      // the last wait ended with nothing from the display
   int screen_width_ = 0;

@@ -97,13 +97,14 @@ void Window::PollEvents() {
   }
 }
 
-void Window::WaitForInput() {
+void Window::WaitForInput(int64_t wake_by) {
   ApplyRepaints();
   MaybePresent(backend_.NowMicros());
   // A frame held back until the next refresh ends the wait then; blocking to the next input or
   // second would leave the change unseen that long.
   const int64_t frame_due = last_present_ + backend_.RefreshMicros();
-  int64_t until = !damage_.Empty() ? std::min(timer1_due_, frame_due) : timer1_due_;
+  int64_t until =
+      std::min(wake_by, !damage_.Empty() ? std::min(timer1_due_, frame_due) : timer1_due_);
   if (const auto answer = worker_.NextDue()) until = std::min(until, *answer);
   if (!replaying()) backend_.WaitForEvent(until);
   const int64_t now = backend_.NowMicros();

@@ -2,6 +2,7 @@
 // The main window: its controls, the event pump with its pacing and timers, input routing,
 // drawing on the surface, message boxes and the help viewer.
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -45,12 +46,13 @@ class Window {
   Backend& backend() { return backend_; }
 
   // The pump. PumpEvents handles what is pending and returns; WaitForInput first blocks until
-  // there is input or a timer is due, for loops that only handlers can end. WaitForTimers
+  // there is input, a timer is due or the clock reaches `wake_by`, for loops that only handlers
+  // (or that time) can end. WaitForTimers
   // blocks at most until Timer1 or the `timer2_ticks`-th next tick of Timer2 is due, for loops
   // that wait for ticks; the ticks passed over run on waking, as a spinning loop would have run
   // them.
   void PumpEvents();
-  void WaitForInput();
+  void WaitForInput(int64_t wake_by = INT64_MAX);
   void WaitForTimers(int timer2_ticks = 1);
 
   // Controls.
@@ -106,6 +108,8 @@ class Window {
   Image ComposeFrame() const;                              // what the window shows now
   void ComposeInto(Image& frame, const Rect& area) const;  // `area` of it into a client-sized image
   int64_t pump_count() const { return pump_count_; }
+  // The game's clock in microseconds: where the pump's schedule stands.
+  int64_t clock() const { return schedule_; }
   int64_t present_count() const { return present_count_; }
 
  private:

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # How soon the program is gone after what ends it: QUIT GAME answered Yes, a fatal file message
-# (level 1 missing) answered OK, and the desktop closing the window. Five runs each, in a copy
-# of the game folder. Needs a display of 1920 x 1080 (the click positions assume the frame at
+# (level 1 missing) answered OK, the desktop closing the window, and a TERM signal on the title
+# and after a hint in level 1. Five runs each, in a copy of the game folder. Needs a display of 1920 x 1080 (the click positions assume the frame at
 # twice its size):
 #   xvfb-run -a -s "-screen 0 1920x1080x24" bench/window/exit_latency.sh build/check
 set -euo pipefail
@@ -15,7 +15,7 @@ program="$work/game/korvalith"
 # Logical pixels of the 641 x 481 frame, centred at scale 2 on the screen.
 at() { echo $(( (1920 - 1282) / 2 + 2 * $1 )) $(( (1080 - 962) / 2 + 2 * $2 )); }
 
-for path in quit fatal close; do
+for path in quit fatal close term-title term-hint; do
   for run in 1 2 3 4 5; do
     if [[ $path == fatal ]]; then rm -f "$work/game/levels/level1"; else cp "$game/levels/level1" "$work/game/levels/"; fi
     "$program" 2>/dev/null &
@@ -26,14 +26,19 @@ for path in quit fatal close; do
     case $path in
       quit) xdotool mousemove $(at 315 380) click 1 ;;
       fatal) xdotool mousemove $(at 315 284) click 1 ;;
+      term-hint) xdotool mousemove $(at 315 284) click 1 sleep 1 key h ;;
     esac
-    sleep 1  # the question, or the fault's message, is up
+    sleep 1  # the question, the fault's message or the hint is up
     start=$(date +%s%N)
-    if [[ $path == close ]]; then "$close_window" "$window"; else xdotool key Return; fi
+    case $path in
+      close) "$close_window" "$window" ;;
+      term-*) kill -TERM "$pid" ;;
+      *) xdotool key Return ;;
+    esac
     while kill -0 "$pid" 2>/dev/null && (( ($(date +%s%N) - start) < 5000000000 )); do sleep 0.002; done
     end=$(date +%s%N)
     if kill -0 "$pid" 2>/dev/null; then echo "$path run $run: still running after 5 s"; kill "$pid"; else
-      echo "$path run $run: gone $(( (end - start) / 1000000 )) ms after the answer"; fi
+      echo "$path run $run: gone $(( (end - start) / 1000000 )) ms after the answer or signal"; fi
     wait "$pid" 2>/dev/null || true
   done
 done

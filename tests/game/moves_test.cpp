@@ -13,7 +13,8 @@ struct MoveCase {
   std::initializer_list<std::string> rows;
   std::vector<int> keys;  // held together for one move
   int x, y;               // where the player stands afterwards
-  int history;            // the code recorded, 0 for no move
+  int history;            // the first code recorded, 0 for no move
+  int moves = -1;         // made in all, when more than that one
 };
 
 TEST(MovesTest, KeysWalkPushOrBlockInTheirOrder) {
@@ -28,12 +29,14 @@ TEST(MovesTest, KeysWalkPushOrBlockInTheirOrder) {
       {"gem before gem", {"######", "#@$$ #", "#.. ##", "######"}, {Key::Right}, 64, 64, 0},
       {"gem before wall", {"#####", "#@$##", "#  .#", "#####"}, {Key::Right}, 64, 64, 0},
       {"wall", {"####", "#@##", "#$.#", "####"}, {Key::Right}, 64, 64, 0},
+      // Down first; the press of Right, released meanwhile, still makes its one step after.
       {"down before right",
        {"####", "#@ #", "#$.#", "#  #", "####"},
        {Key::Right, Key::Down},
-       64,
        96,
-       8},
+       96,
+       8,
+       2},
       {"right while down is blocked",
        {"####", "#@ #", "##$#", "##.#", "####"},
        {Key::Down, Key::Right},
@@ -50,7 +53,7 @@ TEST(MovesTest, KeysWalkPushOrBlockInTheirOrder) {
     h.RunFor(600);
     EXPECT_EQ(h.lv().PlayerX, c.x);
     EXPECT_EQ(h.lv().PlayerY, c.y);
-    EXPECT_EQ(h.lv().MoveCount, c.history ? 1 : 0);
+    EXPECT_EQ(h.lv().MoveCount, c.moves >= 0 ? c.moves : c.history ? 1 : 0);
     if (c.history) {
       EXPECT_EQ(h.s().History[1], c.history);
     }

@@ -68,8 +68,8 @@ TEST(HintTest, FollowingTheHintsSolvesInTheFewestMovesAndEachIsTheStartOfABestSo
     for (int hints = 0; h.lv().GemsPlaced < h.lv().GemCount && hints < 10; ++hints) {
       const Grid before = Position(h);
       AskForHint(h);
-      const std::string hint = h.lv().HintMoves;
-      ASSERT_FALSE(hint.empty()) << h.error();
+      ASSERT_TRUE(h.lv().HintShown) << h.error();
+      const std::string hint = h.lv().HintShown->moves;
       EXPECT_TRUE(NoteSays(h, "proven"));
       // The gem to push is framed in the hint's colour.
       int x = h.lv().PlayerX, y = h.lv().PlayerY;
@@ -183,13 +183,80 @@ TEST(HintTest, AnyKeyButHStopsTheThinkingAndNothingIsShown) {
   EXPECT_FALSE(h.lv().HintThinking) << "the key is taken at once, the solver's time not waited";
   h.RunFor(3'000);
   EXPECT_FALSE(h.lv().HintThinking);
-  EXPECT_TRUE(h.lv().HintMoves.empty()) << "the answer that came after the key is dropped";
+  EXPECT_FALSE(h.lv().HintShown) << "the answer that came after the key is dropped";
   EXPECT_FALSE(Note(h).visible());
   EXPECT_EQ(h.lv().MoveCount, 0);
 
   h.Press(Key::H);  // asked again, left alone: it comes
   h.RunFor(3'000);
-  EXPECT_FALSE(h.lv().HintMoves.empty());
+  EXPECT_TRUE(h.lv().HintShown);
+}
+
+TEST(HintTest, AnHReleasedBeforeTheLoopLooksShowsThatItThinksAtOnce) {
+  Harness h(BoardAsLevel1({"#######", "#     #", "#.@$  #", "#     #", "#######"}));
+  StartOn(h);
+  h.backend().work_micros = 2'000'000;
+  h.KeyDown(Key::H);
+  h.KeyUp(Key::H);
+  h.RunFor(100);
+  EXPECT_TRUE(NoteSays(h, "Thinking"));
+}
+
+// Asked again while the hint is only a way through, the solver thinks longer; what it finds
+// takes the hint's place only when it is proven or shorter.
+TEST(HintTest, HAgainThinksLongerAndABetterAnswerTakesTheShownOnesPlace) {
+  Harness h(BoardAsLevel1({"######", "#@$ .#", "######"}));
+  StartOn(h);
+  h.lv().HintFound = Hint{Hint::Kind::Unproven, "R", 9};  // as a first answer over budget
+  h.lv().HintsAsked = 1;
+  h.RunFor(100);
+  ASSERT_TRUE(NoteSays(h, "not proven the best; 9 moves to go"));
+  h.lv().HintFound = Hint{Hint::Kind::Unproven, "R", 12};  // a longer way: not shown
+  h.RunFor(100);
+  EXPECT_TRUE(NoteSays(h, "9 moves to go"));
+
+  h.backend().work_micros = 1'000'000;
+  h.Press(Key::H);
+  h.RunFor(300);
+  EXPECT_TRUE(NoteSays(h, "Thinking longer"));
+  EXPECT_EQ(h.lv().HintsAsked, 2);
+  EXPECT_FALSE(h.lv().HintCells.empty()) << "the shown hint stays while it thinks";
+  h.RunFor(1'000);
+  EXPECT_TRUE(NoteSays(h, "the best next push, proven; 2 moves to go")) << Note(h).caption();
+
+  h.Press(Key::H);  // proven: nothing better to look for
+  h.RunFor(300);
+  EXPECT_FALSE(h.lv().HintThinking);
+  EXPECT_TRUE(NoteSays(h, "proven"));
+}
+
+TEST(HintTest, EachHintAskedInOnePositionMayThinkTwiceAsLongUpToHalfAMinute) {
+  const double expected[] = {1.2, 2.4, 4.8, 9.6, 19.2, 30, 30};
+  for (int n = 1; n <= 7; ++n) {
+    EXPECT_DOUBLE_EQ(HintBudgetFor(n).best_seconds, expected[n - 1]) << n;
+    EXPECT_EQ(HintBudgetFor(n).best_states, HintBudgetFor(1).best_states) << "the same memory";
+  }
+}
+
+TEST(HintTest, TheArrowShowsBesideTheFigureWhereTheGemGoesToHerCell) {
+  // The gem goes right, into her cell, once she has walked round it.
+  Harness h(BoardAsLevel1({"#######", "#     #", "# $@. #", "#     #", "#######"}));
+  StartOn(h);
+  AskForHint(h);
+  ASSERT_TRUE(h.lv().HintShown);
+  const int gem_x = CellX(2), gem_y = CellY(2);
+  EXPECT_EQ(h.Shown().At(gem_x + 16, gem_y + 16), kHintColour) << "the arrow, on the gem";
+}
+
+TEST(HintTest, OneMoveToGoAndTheHintGoesWithTheSolvedLevel) {
+  Harness h(BoardAsLevel1({"#####", "#@$.#", "#####"}));
+  StartOn(h);
+  AskForHint(h);
+  EXPECT_TRUE(NoteSays(h, "proven; 1 move to go")) << Note(h).caption();
+  h.Press(Key::Right);
+  ASSERT_TRUE(h.RunUntil([&] { return !h.w().screen().movesanzeige.visible(); }, 10'000));
+  h.RunFor(500);
+  EXPECT_FALSE(Note(h).visible()) << "not on the record screen";
 }
 
 // The gem at column 3, row 2 of this board; the top row has the target.

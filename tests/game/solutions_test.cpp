@@ -34,7 +34,8 @@ TEST(SolutionsTest, ARecordKeepsItsMovesAndTheyPlayAgainAfterARestart) {
   EXPECT_EQ(LineOf(solutions, 2), "") << "levels not solved keep an empty line";
   EXPECT_EQ(solutions.size(), std::string("rRR\r\n").size() + 39 * 2) << "one line per level";
 
-  // A new game in the same files: F5 plays the kept moves from the level's start.
+  // A new game in the same files: F5 plays the kept moves from the level's start. Watching is
+  // not solving: at its end the level starts again, and no screen or record follows.
   Harness h([&](const TempDir& d) {
     BoardAsLevel1(kBoard)(d);
     d.Write("bestmoves", records);
@@ -42,9 +43,17 @@ TEST(SolutionsTest, ARecordKeepsItsMovesAndTheyPlayAgainAfterARestart) {
   });
   StartOn(h);
   Move(h, Key::Right);  // a move of the player's own, dropped by the replay's restart
-  h.Press(Key::F5);
-  ASSERT_TRUE(h.RunUntil([&] { return h.lv().GemsPlaced == 1; }, 20'000)) << h.error();
-  EXPECT_EQ(h.lv().MoveCount, 3);
+  h.KeyDown(Key::F5);
+  h.KeyUp(Key::F5);
+  ASSERT_TRUE(h.RunUntil([&] { return h.lv().MoveCount == 3; }, 20'000)) << h.error();
+  ASSERT_TRUE(h.RunUntil([&] { return !h.lv().WatchingReplay; }, 5'000));
+  h.RunFor(2'000);
+  EXPECT_EQ(h.s().Level, 1);
+  EXPECT_EQ(h.lv().MoveCount, 0);
+  EXPECT_EQ(h.lv().GemsPlaced, 0) << "the level at its start";
+  EXPECT_TRUE(h.w().screen().movesanzeige.visible()) << "no message screen";
+  EXPECT_EQ(h.dir().Read("bestmoves"), records);
+  EXPECT_EQ(h.dir().Read(kSolutionsFileName), solutions);
 }
 
 TEST(SolutionsTest, OnlyTheSavedRecordKeepsItsMoves) {

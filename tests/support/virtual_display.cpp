@@ -150,6 +150,11 @@ bool BackgroundProgram::Running() {
   if (pid_ <= 0) return false;
   int status = 0;
   if (waitpid(pid_, &status, WNOHANG) == 0) return true;
+  status_ = status;
   pid_ = -1;
   return false;
+}
+
+void BackgroundProgram::Signal(int sig) {
+  if (pid_ > 0) kill(pid_, sig);
 }

@@ -47,7 +47,11 @@ class BackgroundProgram {
   BackgroundProgram& operator=(const BackgroundProgram&) = delete;
 
   bool Running();
+  void Signal(int sig);
+  // How it ended, as waitpid tells it, once Running() has seen it end.
+  int status() const { return status_; }
 
  private:
   pid_t pid_ = -1;
+  int status_ = -1;
 };
