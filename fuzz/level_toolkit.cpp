@@ -12,7 +12,7 @@
 #include <string>
 
 #include "tools/levels/check.h"
-#include "tools/levels/grid.h"
+#include "solver/grid.h"
 #include "tools/levels/replay.h"
 #include "window/fatal_error.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tools/levels/generate.h"
-#include "tools/levels/solver.h"
+#include "solver/solver.h"
 
 // The whole of text as a number, or false.
 template <typename Number>
