@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "tools/levels/check.h"
 #include "solver/grid.h"
+#include "tools/levels/check.h"
 #include "tools/levels/replay.h"
 #include "window/fatal_error.h"
 
