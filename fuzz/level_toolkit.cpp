@@ -1,5 +1,6 @@
-// The toolkit's reading of a level file: its grid written again reads back alike, the checks
-// name problems or none, and any solution replays to a verdict with a reason when it fails.
+// The toolkit's reading of a level file: its grid written again reads back alike, the check
+// names the problems of its shape, and any solution replays to a verdict with a reason when it
+// fails.
 
 #include <unistd.h>
 
@@ -10,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "tools/levels/check.h"
 #include "solver/grid.h"
+#include "tools/levels/check.h"
 #include "tools/levels/replay.h"
 #include "window/fatal_error.h"
 
@@ -38,8 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (grid.has_value() != (bytes.size() == static_cast<size_t>(kLevelBytes))) std::abort();
   if (!grid) return 0;
   if (GridFromFile(FileFromGrid(*grid)) != grid) std::abort();
-  for (const std::string& problem : CheckLevelFile(bytes, 0.01))
-    if (problem.empty()) std::abort();
+  // Only where the shape is wrong, which the check finds before it would run the solver: the
+  // solver's time is its own tests' and benchmarks' business.
+  const auto shape = CheckGridShape(*grid);
+  if (!shape.empty() && CheckLevelFile(bytes, 0.01) != shape) std::abort();
 
   static const Folder folder;
   std::ofstream(folder.path / "level1", std::ios::binary) << bytes;

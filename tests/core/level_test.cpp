@@ -71,8 +71,8 @@ TEST(LevelTest, SplitsEveryCodeIntoTheTwoLayers) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "code " << c.code);
     TempDir dir;
-    // The tested cell is 40; a player stands at 200 so the file is playable.
-    dir.Write("level1", LevelBytes({{40, c.code}, {200, Cell::Player}}));
+    // The tested cell is 40; a player at 200 and a gem at 201 make the file playable.
+    dir.Write("level1", LevelBytes({{40, c.code}, {200, Cell::Player}, {201, Cell::Gem}}));
     Start s = StartIn(dir, 1);
     LoadLevel(s);
     EXPECT_EQ(CodeAt(s.Terrain, 40), c.terrain_raw);

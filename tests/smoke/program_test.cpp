@@ -24,7 +24,7 @@ TEST(RealProgram, AReplayLeavesNoFolderBehindWhetherItPlaysOrNot) {
   } cases[] = {
       {"not a journal", "not a journal\n", 1},
       {"a time beyond any session", head + "1 wake 900000000000000\n", 1},
-      {"played to the window's close", head + "1 wake 0\n2 close\n", 0},
+      {"played to the window's close", head + "1 wake 0\n1 wake 1000\n1 close\n", 0},
   };
   for (const auto& c : cases) {
     dir.Write("journal", c.journal);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/generate.h"
 #include "solver/solver.h"
+#include "tools/levels/generate.h"
 
 // The whole of text as a number, or false.
 template <typename Number>
