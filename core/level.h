@@ -32,8 +32,3 @@ LevelLayers LevelFromBytes(const std::string& bytes, const std::string& path);
 
 // Turns Terrain into its playing form once the level has been drawn from the raw codes.
 void NormaliseTerrain(Start& s);
-
-// The rules by which the level drawing counts gems and finds the start cell, applied to a
-// cell's raw code.
-inline bool HoldsGem(int code) { return code == Cell::Gem || code == Cell::GemOnTarget; }
-inline bool HoldsPlayer(int code) { return code == Cell::Player || code == Cell::PlayerOnTarget; }

@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "solver/plain_text.h"
+#include "solver/solver.h"
 #include "startup/game_folders.h"
 #include "startup/program_start.h"
 #include "startup/start.h"
 #include "tools/levels/check.h"
 #include "tools/levels/generate.h"
 #include "tools/levels/level_source.h"
-#include "tools/levels/plain_text.h"
 #include "tools/levels/render.h"
 #include "tools/levels/replay.h"
-#include "tools/levels/solver.h"
 #include "tools/levels/stats.h"
 #include "window/pictures.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "solver/grid.h"
+#include "solver/plain_text.h"
 #include "tests/support/temp_dir.h"
-#include "tools/levels/grid.h"
-#include "tools/levels/plain_text.h"
 
 namespace {
 
