@@ -11,6 +11,7 @@
 
 #include "core/hint.h"
 #include "core/move_rules.h"
+#include "solver/proven_lines.h"
 #include "startup/start.h"
 #include "window/window.h"
 
@@ -36,6 +37,7 @@ struct LevelState {
   int16_t ProofAfter = 0;                      // the SecondCount from which it may start
   std::optional<bool> ProofFound;              // handed back: no solution, or one may be
   bool NoSolutionShown = false;
+  ProvenLines Proven;  // best solutions known from positions of this level
 };
 
 struct Game {

@@ -14,4 +14,5 @@ struct Hint {
   Kind kind = Kind::NotFound;
   std::string moves;  // the walk to the next push and the push, in udlrUDLR
   int total = 0;      // moves of the whole solution it begins
+  std::string line;   // proven: that whole solution, kept for the positions along it
 };

@@ -1,8 +1,12 @@
 #include "core/hint_search.h"
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "solver/solver.h"
+#include "solver/stored_solutions.h"
 
 namespace {
 
@@ -29,18 +33,22 @@ std::string FirstPush(const std::string& solution) {
 
 }  // namespace
 
-Hint FindHint(const Grid& position, const std::atomic<bool>& cancel, const HintBudget& budget) {
+Hint FindHint(const Grid& position, const std::atomic<bool>& cancel, const HintBudget& budget,
+              const ProvenLines* proven) {
+  if (const auto rest = proven ? proven->Rest(position) : std::nullopt)
+    return {Hint::Kind::Proven, FirstPush(*rest), static_cast<int>(rest->size()), *rest};
   SolveLimits best = Limits(budget.best_seconds, SolveMode::MoveOptimal, cancel);
   best.max_states = budget.best_states;
+  best.proven = proven;
   SolveResult r = Solve(position, best);
   const bool gave_up = r.status == SolveStatus::OutOfTime || r.status == SolveStatus::OutOfMemory;
   if (gave_up) r = Solve(position, Limits(budget.any_seconds, SolveMode::AnySolution, cancel));
   switch (r.status) {
     case SolveStatus::Solved:
-      return {r.optimal ? Hint::Kind::Proven : Hint::Kind::Unproven, FirstPush(r.solution),
-              r.moves};
-    case SolveStatus::Unsolvable: return {Hint::Kind::Unsolvable, {}, 0};
-    case SolveStatus::Cancelled: return {Hint::Kind::Cancelled, {}, 0};
+      if (!r.optimal) return {Hint::Kind::Unproven, FirstPush(r.solution), r.moves, {}};
+      return {Hint::Kind::Proven, FirstPush(r.solution), r.moves, r.solution};
+    case SolveStatus::Unsolvable: return {Hint::Kind::Unsolvable, {}, 0, {}};
+    case SolveStatus::Cancelled: return {Hint::Kind::Cancelled, {}, 0, {}};
     case SolveStatus::OutOfTime:
     case SolveStatus::OutOfMemory: break;
   }
@@ -50,4 +58,25 @@ Hint FindHint(const Grid& position, const std::atomic<bool>& cancel, const HintB
 bool ProvenUnsolvable(const Grid& position, const std::atomic<bool>& cancel) {
   return Solve(position, Limits(kProofSeconds, SolveMode::AnySolution, cancel)).status ==
          SolveStatus::Unsolvable;
+}
+
+std::string HintNote(const Hint& hint) {
+  const std::string left = std::to_string(hint.total) + " moves to go";
+  switch (hint.kind) {
+    case Hint::Kind::Proven: return "Hint: the best next push, proven; " + left;
+    case Hint::Kind::Unproven: return "Hint: a way through, not proven the best; " + left;
+    case Hint::Kind::Unsolvable: return kNoSolutionNote;
+    case Hint::Kind::NotFound: return "No hint found in time";
+    case Hint::Kind::Cancelled: break;
+  }
+  return {};
+}
+
+ProvenLines StoredLines(const std::filesystem::path& level_file, const Grid& start) {
+  ProvenLines lines;
+  std::ifstream in(level_file.parent_path() / kSolutionsFile, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (const auto solution = StoredSolution(text, level_file.filename().string(), start))
+    lines.Add(start, *solution);
+  return lines;
 }

@@ -5,9 +5,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
 #include "core/hint.h"
 #include "solver/grid.h"
+#include "solver/proven_lines.h"
 
 // What a hint may cost: the search for the best solution first, then, if that gives up, a
 // fast search for any solution. Together well inside the two seconds a player waits at most.
@@ -17,7 +20,18 @@ struct HintBudget {
   double any_seconds = 0.5;
 };
 
-Hint FindHint(const Grid& position, const std::atomic<bool>& cancel, const HintBudget& budget = {});
+// A position along one of the `proven` lines is answered from it at once; a search that meets
+// one follows it once nothing else can be shorter.
+Hint FindHint(const Grid& position, const std::atomic<bool>& cancel, const HintBudget& budget = {},
+              const ProvenLines* proven = nullptr);
+
+// What the note above the field says of a hint; empty for a cancelled one.
+std::string HintNote(const Hint& hint);
+inline constexpr char kNoSolutionNote[] = "No solution from here: undo with Return";
+
+// The stored best solution of a level file, when its folder holds one proven on this board:
+// `start` is the level as it starts.
+ProvenLines StoredLines(const std::filesystem::path& level_file, const Grid& start);
 
 // Whether the solver proves, within a short budget, that the position cannot be solved.
 bool ProvenUnsolvable(const Grid& position, const std::atomic<bool>& cancel);

@@ -66,9 +66,9 @@ std::vector<Direction> PushPath(const Start& s, int px, int py, int gx, int gy, 
   if (!open(tx, ty)) return {};
   // Dijkstra over (gem cell, figure cell); a push outweighs any number of steps.
   constexpr int64_t kPush = 1'000'000;
-  constexpr int kCells = kLastCell + 1;
-  const auto state = [](int gem, int player) { return gem * kCells + player; };
-  std::vector<int64_t> cost(static_cast<size_t>(kCells) * kCells, INT64_MAX);
+  constexpr int kCellIndices = kLastCell + 1;
+  const auto state = [](int gem, int player) { return gem * kCellIndices + player; };
+  std::vector<int64_t> cost(static_cast<size_t>(kCellIndices) * kCellIndices, INT64_MAX);
   std::vector<int> came_from(cost.size(), -1);
   std::vector<Direction> came_by(cost.size(), Direction::Down);
   using Entry = std::pair<int64_t, int>;
@@ -76,7 +76,7 @@ std::vector<Direction> PushPath(const Start& s, int px, int py, int gx, int gy, 
   const int start = state(CellIndex(gx, gy), CellIndex(px, py));
   cost[static_cast<size_t>(start)] = 0;
   queue.emplace(0, start);
-  std::vector<std::pair<int, int>> cell_of(kCells);  // the corner of each cell, by its index
+  std::vector<std::pair<int, int>> cell_of(kCellIndices);  // the corner of each cell, by its index
   for (int y = kGridTop; y <= kGridBottom; y += kCellSize)
     for (int x = kGridLeft; x <= kGridRight; x += kCellSize)
       cell_of[static_cast<size_t>(CellIndex(x, y))] = {x, y};
@@ -85,8 +85,8 @@ std::vector<Direction> PushPath(const Start& s, int px, int py, int gx, int gy, 
     const auto [c, at] = queue.top();
     queue.pop();
     if (c != cost[static_cast<size_t>(at)]) continue;
-    const auto [gem_x, gem_y] = cell_of[static_cast<size_t>(at / kCells)];
-    const auto [fig_x, fig_y] = cell_of[static_cast<size_t>(at % kCells)];
+    const auto [gem_x, gem_y] = cell_of[static_cast<size_t>(at / kCellIndices)];
+    const auto [fig_x, fig_y] = cell_of[static_cast<size_t>(at % kCellIndices)];
     if (gem_x == tx && gem_y == ty) {
       goal = at;
       break;
@@ -102,7 +102,7 @@ std::vector<Direction> PushPath(const Start& s, int px, int py, int gx, int gy, 
         step += kPush;
       } else {
         if (!open(nx, ny)) continue;
-        next = state(at / kCells, CellIndex(nx, ny));
+        next = state(at / kCellIndices, CellIndex(nx, ny));
       }
       if (c + step >= cost[static_cast<size_t>(next)]) continue;
       cost[static_cast<size_t>(next)] = c + step;

@@ -8,6 +8,7 @@
 
 #include "core/board_adapter.h"
 #include "core/hint_search.h"
+#include "core/level.h"
 #include "core/playfield.h"
 #include "graphics/cell_marks.h"
 #include "solver/deadlock.h"
@@ -33,7 +34,7 @@ void HideNote(Game& g) {
 }
 
 void ShowNoSolution(Game& g) {
-  ShowNote(g, "No solution from here: undo with Return");
+  ShowNote(g, kNoSolutionNote);
   g.lv.NoSolutionShown = true;
 }
 
@@ -83,18 +84,14 @@ void DrawHint(Game& g, const std::string& moves) {
 }
 
 void ShowHint(Game& g, const Hint& hint) {
-  const std::string left = std::to_string(hint.total) + " moves to go";
   switch (hint.kind) {
     case Hint::Kind::Proven:
-      DrawHint(g, hint.moves);
-      ShowNote(g, "Hint: the best next push, proven; " + left);
-      break;
     case Hint::Kind::Unproven:
       DrawHint(g, hint.moves);
-      ShowNote(g, "Hint: a way through, not proven the best; " + left);
+      ShowNote(g, HintNote(hint));
       break;
     case Hint::Kind::Unsolvable: ShowNoSolution(g); break;
-    case Hint::Kind::NotFound: ShowNote(g, "No hint found in time"); break;
+    case Hint::Kind::NotFound: ShowNote(g, HintNote(hint)); break;
     case Hint::Kind::Cancelled: HideNote(g); break;
   }
 }
@@ -112,6 +109,8 @@ void ResetAids(Game& g) {
   lv.CheckedObjects = g.s.Objects;
   lv.ProofWanted = false;
   lv.ProofFound.reset();
+  lv.Proven = StoredLines(g.s.ProgramDir / LevelFilePath(g.s, g.s.Level),
+                          PositionGrid(g.s, lv.PlayerX, lv.PlayerY));
   HideNote(g);
 }
 
@@ -142,10 +141,14 @@ void AskHint(Game& g) {
   lv.HintThinking = true;
   ShowNote(g, "Thinking... (any key stops)");
   Game* game = &g;
-  g.w.StartWork([game, grid = PositionGrid(g.s, lv.PlayerX, lv.PlayerY)](
-                    const std::atomic<bool>& cancel) -> Worker::Delivery {
-    const Hint hint = FindHint(grid, cancel);
-    return [game, hint] { game->lv.HintFound = hint; };
+  g.w.StartWork([game, grid = PositionGrid(g.s, lv.PlayerX, lv.PlayerY),
+                 proven = lv.Proven](const std::atomic<bool>& cancel) -> Worker::Delivery {
+    const Hint hint = FindHint(grid, cancel, {}, &proven);
+    return [game, grid, hint] {
+      // Proven once, proven for the level: every position along the line answers at once.
+      if (!hint.line.empty()) game->lv.Proven.Add(grid, hint.line);
+      game->lv.HintFound = hint;
+    };
   });
 }
 

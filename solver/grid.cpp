@@ -54,6 +54,10 @@ bool IsTarget(uint8_t code) {
 }
 bool HasGem(uint8_t code) { return HoldsGem(code); }
 bool HasPlayer(uint8_t code) { return HoldsPlayer(code); }
+uint8_t CellMeaning(uint8_t code) {
+  return static_cast<uint8_t>(IsWall(code) | IsTarget(code) << 1 | HasGem(code) << 2 |
+                              HasPlayer(code) << 3);
+}
 
 int PlayerCell(const Grid& grid) {
   int player = -1;

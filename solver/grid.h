@@ -30,6 +30,9 @@ bool IsWall(uint8_t code);
 bool IsTarget(uint8_t code);  // an empty or occupied target
 bool HasGem(uint8_t code);
 bool HasPlayer(uint8_t code);
+// What the rules read in a cell, as four bits (wall, target, gem, player): cells alike to them
+// alike here, whatever code the file gave them.
+uint8_t CellMeaning(uint8_t code);
 
 // Cell index of the (last) player cell, or -1.
 int PlayerCell(const Grid& grid);

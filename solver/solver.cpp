@@ -308,6 +308,15 @@ struct Node {
 
 enum class Outcome { Solved, Unsolvable, OutOfTime, OutOfMemory, Cancelled, Escaped };
 
+// The positions right after each push of the proven lines, by search key (sorted gems, then the
+// figure's cell), with what the rest of the line costs in the move-optimal order.
+struct LineRest {
+  uint32_t cost = 0;
+  const std::string* solution = nullptr;
+  size_t from = 0;  // where the rest begins
+};
+using LineIndex = std::unordered_map<std::string, LineRest>;
+
 // What a search is for beyond the caller's limits: the corral test runs small searches of its
 // own, without corral tests, that stop when the player gets into the region.
 struct Options {
@@ -316,6 +325,7 @@ struct Options {
   uint64_t max_expanded = std::numeric_limits<uint64_t>::max();
   const std::vector<bool>* escape = nullptr;  // cells; reaching one ends the search
   int table_bits = 16;
+  const LineIndex* lines = nullptr;  // move-optimal searches only
 };
 
 class Search {
@@ -363,11 +373,19 @@ class Search {
     if (escaped_) return Finish(result, Outcome::Escaped);
     if (frozen_off_target || h.moves >= kFar || lost) return Finish(result, Outcome::Unsolvable);
     const uint32_t first = Insert(key.data(), Node{0, 0});
+    if (const LineRest* rest = OnLine(key.data())) {  // nothing to search: the line is the best
+      upper_ = rest->cost;
+      upper_node_ = first;
+      upper_rest_ = rest;
+      return FinishAlongLine(result);
+    }
     Open(Priority(0, h), first);
 
     std::vector<uint8_t> child(stride_);
     while (!open_.empty()) {
       auto bucket = open_.begin();
+      // Every state left costs at least its priority, so none beats the line met.
+      if (bucket->first >= upper_) return FinishAlongLine(result);
       const uint32_t index = bucket->second.back();
       bucket->second.pop_back();
       if (bucket->second.empty()) {
@@ -394,6 +412,7 @@ class Search {
       Expand(index, child, result);
       if (escaped_) return Finish(result, Outcome::Escaped);
     }
+    if (upper_rest_) return FinishAlongLine(result);
     return Finish(result, Outcome::Unsolvable);
   }
 
@@ -875,10 +894,39 @@ class Search {
         } else {
           target = Insert(child.data(), node);
         }
+        // On a proven line the rest's cost is exact: the state need not be searched on from.
+        if (const LineRest* rest = OnLine(child.data())) {
+          if (child_cost + rest->cost < upper_) {
+            upper_ = child_cost + rest->cost;
+            upper_node_ = target;
+            upper_rest_ = rest;
+          }
+          continue;
+        }
         Open(Priority(child_cost, h), target);
       }
     }
     for (int i = 0; i < k_; ++i) occupied_[state[static_cast<size_t>(i)]] = 0;
+  }
+
+  const LineRest* OnLine(const uint8_t* key) const {
+    if (!options_.lines) return nullptr;
+    const auto found = options_.lines->find(std::string(key, key + stride_));
+    return found == options_.lines->end() ? nullptr : &found->second;
+  }
+
+  // The way to the state on the line met most cheaply, then the rest of the line.
+  Outcome FinishAlongLine(SolveResult& result) {
+    Reconstruct(upper_node_, result);
+    result.solution += upper_rest_->solution->substr(upper_rest_->from);
+    CountMoves(result);
+    return Finish(result, Outcome::Solved);
+  }
+
+  static void CountMoves(SolveResult& result) {
+    result.moves = static_cast<int>(result.solution.size());
+    result.pushes = static_cast<int>(std::count_if(result.solution.begin(), result.solution.end(),
+                                                   [](char c) { return c >= 'A' && c <= 'Z'; }));
   }
 
   // Walks to each push by a shortest path and spells out the whole solution. The push that
@@ -909,9 +957,7 @@ class Search {
       player = from;
       previous = at;
     }
-    result.moves = static_cast<int>(result.solution.size());
-    result.pushes = static_cast<int>(std::count_if(result.solution.begin(), result.solution.end(),
-                                                   [](char c) { return c >= 'A' && c <= 'Z'; }));
+    CountMoves(result);
   }
 
   std::string WalkPath(int from, int to) {
@@ -960,6 +1006,9 @@ class Search {
   std::unordered_map<std::string, bool> corral_cache_;  // small searches already run
   size_t corral_bytes_ = 0;
   size_t peak_bytes_ = 0;
+  uint32_t upper_ = UINT32_MAX;  // the cheapest solution along a proven line met so far
+  uint32_t upper_node_ = 0;
+  const LineRest* upper_rest_ = nullptr;
 };
 
 // The room with the gems and the player in its cells; nothing when some gem can never be
@@ -968,15 +1017,16 @@ struct Puzzle {
   Room room;
   std::vector<uint8_t> gems;
   uint8_t player = 0;
+  std::vector<int> compact;  // grid cell -> room cell, -1 outside the room
 };
 
 std::optional<Puzzle> PuzzleOf(const Grid& grid) {
   const int player = PlayerCell(grid);
   if (player < 0) return std::nullopt;
   const auto inside = RoomOf(grid);
-  Puzzle puzzle{MakeRoom(grid, inside), {}, 0};
+  Puzzle puzzle{MakeRoom(grid, inside), {}, 0, std::vector<int>(kCells, -1)};
   const Room& room = puzzle.room;
-  std::vector<int> compact(kCells, -1);
+  std::vector<int>& compact = puzzle.compact;
   for (int c = 0; c < room.n; ++c)
     compact[static_cast<size_t>(room.grid_cell[static_cast<size_t>(c)])] = c;
   for (int i = 0; i < kCells; ++i) {
@@ -992,6 +1042,51 @@ std::optional<Puzzle> PuzzleOf(const Grid& grid) {
   if (puzzle.gems.size() > room.targets.size()) return std::nullopt;
   puzzle.player = static_cast<uint8_t>(compact[static_cast<size_t>(player)]);
   return puzzle;
+}
+
+// The search key of a position on the puzzle's room: its gems inside the room, sorted, and the
+// figure's cell.
+std::string SearchKey(const Grid& grid, const Puzzle& puzzle) {
+  std::string key;
+  for (int i = 0; i < kCells; ++i) {
+    const int c = puzzle.compact[static_cast<size_t>(i)];
+    if (c >= 0 && HasGem(grid.codes[static_cast<size_t>(i)])) key += static_cast<char>(c);
+  }
+  std::sort(key.begin(), key.end(),
+            [](char a, char b) { return static_cast<uint8_t>(a) < static_cast<uint8_t>(b); });
+  key += static_cast<char>(puzzle.compact[static_cast<size_t>(PlayerCell(grid))]);
+  return key;
+}
+
+// The positions after each push of the lines on the same board as `grid` (walls, targets and
+// the gems the figure can never reach alike), each with the cost of the rest of its line.
+LineIndex IndexLines(const Grid& grid, const Puzzle& puzzle, const ProvenLines& proven) {
+  LineIndex index;
+  for (const ProvenLine& line : proven.Lines()) {
+    bool same_board = true;
+    for (int i = 0; i < kCells && same_board; ++i) {
+      const uint8_t a = grid.codes[static_cast<size_t>(i)];
+      const uint8_t b = line.start.codes[static_cast<size_t>(i)];
+      same_board = IsWall(a) == IsWall(b) && IsTarget(a) == IsTarget(b) &&
+                   (puzzle.compact[static_cast<size_t>(i)] >= 0 || HasGem(a) == HasGem(b));
+    }
+    const int figure = PlayerCell(line.start);
+    if (!same_board || figure < 0 || puzzle.compact[static_cast<size_t>(figure)] < 0) continue;
+    const auto cost_of = [](char letter) {
+      return letter >= 'A' && letter <= 'Z' ? kWeight + 1 : kWeight;
+    };
+    uint32_t rest = 0;
+    for (char letter : line.solution) rest += cost_of(letter);
+    Grid at = line.start;
+    index.try_emplace(SearchKey(at, puzzle), LineRest{rest, &line.solution, 0});
+    for (size_t i = 0; i < line.solution.size(); ++i) {
+      if (!PlayMove(at, line.solution[i])) break;
+      rest -= cost_of(line.solution[i]);
+      if (line.solution[i] >= 'A' && line.solution[i] <= 'Z')
+        index.try_emplace(SearchKey(at, puzzle), LineRest{rest, &line.solution, i + 1});
+    }
+  }
+  return index;
 }
 
 }  // namespace
@@ -1035,6 +1130,11 @@ SolveResult Solve(const Grid& grid, const SolveLimits& limits) {
   if (!puzzle) return result;
   Options options;
   options.mode = limits.mode;
+  LineIndex lines;
+  if (limits.proven && limits.mode == SolveMode::MoveOptimal) {
+    lines = IndexLines(grid, *puzzle, *limits.proven);
+    options.lines = &lines;
+  }
   Search search(puzzle->room, static_cast<int>(puzzle->gems.size()), limits, options);
   switch (search.Run(puzzle->gems, puzzle->player, result)) {
     case Outcome::Solved:

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "solver/grid.h"
+#include "solver/proven_lines.h"
 
 enum class SolveMode { MoveOptimal, PushOptimal, AnySolution };
 
@@ -22,6 +23,9 @@ struct SolveLimits {
   SolveMode mode = SolveMode::MoveOptimal;
   // Set from another thread to stop the search early (the game drops a hint nobody waits for).
   const std::atomic<bool>* cancel = nullptr;
+  // Lines already proven best; a move-optimal search that meets one goes on along it once
+  // nothing else left could be shorter. The other modes do not read them.
+  const ProvenLines* proven = nullptr;
 };
 
 // OutOfMemory: the state cap or the memory limit.

@@ -3,15 +3,19 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/hint_search.h"
 #include "solver/plain_text.h"
 #include "solver/solver.h"
+#include "solver/stored_solutions.h"
 #include "startup/game_folders.h"
 #include "startup/program_start.h"
 #include "startup/start.h"
@@ -33,6 +37,9 @@ const char kUsage[] =
     "usage: korvalith-levels check FILE... [--budget SECONDS]\n"
     "       korvalith-levels solve FILE [--budget SECONDS] [--mode move|push|any]\n"
     "                              [--memory MEGABYTES]\n"
+    "       korvalith-levels hint FILE [MOVES] [--budget SECONDS]\n"
+    "         (what the game's H says at the start or after MOVES in udlrUDLR; the budget is\n"
+    "          the search for the best push, 1.2 s as the game's first H)\n"
     "       korvalith-levels import TEXT OUT_DIR [--budget SECONDS]\n"
     "       korvalith-levels export FILE...\n"
     "       korvalith-levels build SOURCE OUT_DIR\n"
@@ -92,6 +99,37 @@ int SolveFile(const std::string& file, const SolveOptions& options) {
             << " states expanded, " << r.stored << " stored, " << r.seconds << " s, " << r.megabytes
             << " MB\n";
   return r.status == SolveStatus::Solved ? 0 : 1;
+}
+
+int HintFile(const std::string& file, const std::string& moves, const HintBudget& budget) {
+  std::string bytes;
+  if (!ReadFile(file, bytes)) {
+    std::cerr << file << ": cannot be read\n";
+    return 1;
+  }
+  const auto start = GridFromFile(bytes);
+  const auto problems =
+      start ? CheckGridShape(*start) : std::vector<std::string>{"is too short for a level"};
+  for (const auto& problem : problems) std::cerr << file << ": " << problem << '\n';
+  if (!problems.empty()) return 1;
+  Grid position = *start;
+  for (size_t i = 0; i < moves.size(); ++i) {
+    if (std::string_view("udlrUDLR").find(moves[i]) == std::string_view::npos ||
+        !PlayMove(position, moves[i])) {
+      std::cerr << file << ": move " << i + 1 << " (" << moves[i] << ") cannot be played\n";
+      return 2;
+    }
+  }
+  if (AllPlaced(position)) {
+    std::cout << "solved already\n";
+    return 0;
+  }
+  const ProvenLines proven = StoredLines(file, *start);
+  const std::atomic<bool> never{false};
+  const Hint hint = FindHint(position, never, budget, &proven);
+  if (!hint.moves.empty()) std::cout << hint.moves << '\n';
+  std::cout << HintNote(hint) << '\n';
+  return hint.kind == Hint::Kind::NotFound ? 1 : 0;
 }
 
 int Import(const std::string& text_file, const std::filesystem::path& out_dir, double budget) {
@@ -160,9 +198,11 @@ int Build(const std::string& source_file, const std::filesystem::path& out_dir) 
   if (!source.errors.empty()) return 1;
   std::filesystem::create_directories(out_dir);
   int status = 0;
+  std::string solutions;
   for (size_t i = 0; i < source.levels.size(); ++i) {
     const SourceLevel& level = source.levels[i];
     const int number = static_cast<int>(i + 1);
+    solutions += SolutionEntry("level" + std::to_string(number), level.grid, level.solution);
     const auto problems = CheckGridShape(level.grid);
     for (const auto& problem : problems) std::cout << "level " << number << ": " << problem << '\n';
     const std::string name = "level" + std::to_string(number);
@@ -185,6 +225,7 @@ int Build(const std::string& source_file, const std::filesystem::path& out_dir) 
       status = 1;
     }
   }
+  if (!WriteFile(out_dir / kSolutionsFile, solutions)) status = 1;
   if (status == 0)
     std::cout << "built " << source.levels.size() << " levels in " << out_dir.string() << '\n';
   return status;
@@ -303,6 +344,7 @@ int Generate(const std::vector<std::string>& args) {
 
 int Run(std::vector<std::string> args) {
   SolveOptions options;
+  const bool budget_given = std::find(args.begin(), args.end(), "--budget") != args.end();
   if (const std::string fault = TakeSolveOptions(args, options); !fault.empty()) {
     std::cerr << fault << '\n';
     return 2;
@@ -327,6 +369,11 @@ int Run(std::vector<std::string> args) {
   if (options.mode_given) {  // only the solve command has modes
     std::cerr << kUsage;
     return 2;
+  }
+  if (command == "hint" && (rest.size() == 1 || rest.size() == 2)) {
+    HintBudget hint_budget;
+    if (budget_given) hint_budget.best_seconds = budget;
+    return HintFile(rest[0], rest.size() == 2 ? rest[1] : "", hint_budget);
   }
   if (command == "import" && rest.size() == 2) return Import(rest[0], rest[1], budget);
   if (command == "export" && !rest.empty()) return Export(rest);

@@ -1,5 +1,6 @@
 // The hint's latency from every position along the stored solutions of the shipped levels and
-// from positions one wrong push off them: median and worst, and how many were proven.
+// from positions one wrong push off them: median and worst, and how many were proven. Each is
+// asked as the game asks it on a level just started: with the level's stored solution at hand.
 // Usage: hint_bench [EVERY_NTH]   (1: every position; a larger step samples them)
 
 #include <algorithm>
@@ -56,7 +57,14 @@ struct Tally {
 
 int main(int argc, char** argv) {
   const size_t every = argc > 1 ? static_cast<size_t>(std::max(1, std::atoi(argv[1]))) : 1;
-  const std::vector<BenchPosition> positions = BenchPositions(ShippedLevels());
+  const std::vector<SourceLevel> levels = ShippedLevels();
+  const std::vector<BenchPosition> positions = BenchPositions(levels);
+  std::vector<ProvenLines> stored;
+  for (size_t n = 0; n < levels.size(); ++n) {
+    const auto file =
+        std::filesystem::path(KORVALITH_SOURCE_DIR) / "levels" / ("level" + std::to_string(n + 1));
+    stored.push_back(StoredLines(file, levels[n].grid));
+  }
   std::printf("%zu positions, every %zu measured; load average before: %s\n", positions.size(),
               every, LoadAverage().c_str());
   const std::atomic<bool> never{false};
@@ -65,11 +73,15 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < positions.size(); i += every) {
     const BenchPosition& p = positions[i];
     const auto began = std::chrono::steady_clock::now();
-    const Hint hint = FindHint(p.grid, never);
+    const Hint hint = FindHint(p.grid, never, {}, &stored[static_cast<size_t>(p.level - 1)]);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     (p.off_track ? off_track : on_track).Add(ms, hint.kind);
     by_level[p.level].Add(ms, hint.kind);
+    const bool answered = hint.kind == Hint::Kind::Proven || hint.kind == Hint::Kind::Unsolvable;
+    if (!answered || ms > 2000)
+      std::printf("  level %d, position %zu%s: %s, %.1f ms\n", p.level, i,
+                  p.off_track ? " (off track)" : "", answered ? "proven" : "not proven", ms);
     if (i + every < positions.size() && positions[i + every].level == p.level) continue;
     by_level[p.level].Print(("level " + std::to_string(p.level)).c_str());
   }

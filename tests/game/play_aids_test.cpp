@@ -6,6 +6,7 @@
 #include "core/hint_search.h"
 #include "core/playfield.h"
 #include "solver/solver.h"
+#include "solver/stored_solutions.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/level_text.h"
 
@@ -91,6 +92,40 @@ TEST(HintTest, FollowingTheHintsSolvesInTheFewestMovesAndEachIsTheStartOfABestSo
     EXPECT_EQ(h.lv().GemsPlaced, h.lv().GemCount);
     EXPECT_EQ(h.lv().MoveCount, optimum);
   }
+}
+
+// The level's stored solution answers at once wherever the figure stands along it. A longer
+// solution stored on purpose shows that it is the one used: a search would find the shorter one.
+TEST(HintTest, TheStoredSolutionAnswersAlongItsLine) {
+  const std::string level = LevelFromRows({"#######", "#.    #", "#  $  #", "# @   #", "#######"});
+  const Grid board = *GridFromFile(level);
+  const std::string stored = "rUrrulLL";  // two moves longer than the best, "rUruLL"
+  Harness h([&](const TempDir& d) {
+    d.Write("levels/level1", level);
+    d.Write("levels/solutions", SolutionEntry("level1", board, stored));
+  });
+  StartOn(h);
+  AskForHint(h);
+  EXPECT_EQ(h.lv().HintMoves, "rU");
+  EXPECT_TRUE(NoteSays(h, "Hint: the best next push, proven; 8 moves to go")) << Note(h).caption();
+  Move(h, Key::Right);
+  AskForHint(h);
+  EXPECT_EQ(h.lv().HintMoves, "U");
+  EXPECT_TRUE(NoteSays(h, "proven; 7 moves to go")) << Note(h).caption();
+}
+
+// A proven answer found by a search is kept for the level: the positions along its line are
+// proven from then on.
+TEST(HintTest, AProvenHintIsKeptForThePositionsAlongItsLine) {
+  Harness h(BoardAsLevel1({"#######", "#.    #", "#  $  #", "# @   #", "#######"}));
+  StartOn(h);
+  EXPECT_EQ(h.lv().Proven.Rest(Position(h)), std::nullopt);
+  AskForHint(h);
+  ASSERT_TRUE(NoteSays(h, "proven")) << Note(h).caption();
+  for (char letter : h.lv().HintMoves) Move(h, KeyOf(letter));
+  const auto rest = h.lv().Proven.Rest(Position(h));
+  ASSERT_TRUE(rest.has_value());
+  EXPECT_EQ(static_cast<int>(rest->size()), Optimum(Position(h)));
 }
 
 TEST(HintTest, APositionWithoutSolutionIsSaidSoAndNothingIsDrawn) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/hint_search.h"
 #include "solver/solver.h"
 #include "startup/start.h"
 #include "tests/levels/board_helpers.h"
@@ -54,6 +55,16 @@ class ShippedLevel : public ::testing::TestWithParam<int> {
 TEST_P(ShippedLevel, FileIsWhatTheSourceMakes) {
   ASSERT_GE(Source().levels.size(), static_cast<size_t>(GetParam()));
   EXPECT_EQ(File(), FileFromGrid(Level().grid))
+      << "rebuild with: korvalith-levels build levels/levels.txt levels";
+}
+
+// The game finds each level's stored solution beside the level files, on the board as read.
+TEST_P(ShippedLevel, GameFindsTheStoredSolution) {
+  ASSERT_GE(Source().levels.size(), static_cast<size_t>(GetParam()));
+  const auto grid = GridFromFile(File());
+  ASSERT_TRUE(grid.has_value());
+  const auto file = kLevelDir / ("level" + std::to_string(GetParam()));
+  EXPECT_EQ(StoredLines(file, *grid).Rest(*grid), std::make_optional(Level().solution))
       << "rebuild with: korvalith-levels build levels/levels.txt levels";
 }
 

@@ -333,6 +333,34 @@ TEST(Solver, VerdictSaysWhatWasProven) {
   for (const auto& c : cases) EXPECT_STREQ(Verdict(c.result), c.verdict) << c.name;
 }
 
+// A search that meets a proven line stops only once nothing else could be shorter: from every
+// position one push off the best solution, the answer is still the fewest moves (and pushes)
+// the search over single moves finds, and it plays under the rules.
+TEST_P(SolverTable, MeetingAProvenLineKeepsTheAnswerBest) {
+  const SolverCase& c = GetParam();
+  const Grid start = BoardFromRows(c.rows);
+  const SolveResult best = Solve(start);
+  if (best.status != SolveStatus::Solved || best.pushes < 2) GTEST_SKIP() << "no line to leave";
+  ProvenLines lines;
+  ASSERT_TRUE(lines.Add(start, best.solution));
+  Grid on_line = start;
+  for (char letter : best.solution) {
+    if (letter >= 'A' && letter <= 'Z') {
+      for (const Grid& off : PushesFrom(on_line)) {
+        const auto oracle = OracleBest(off);
+        const SolveResult r = Solve(off, {.proven = &lines});
+        ASSERT_EQ(r.status == SolveStatus::Solved, oracle.has_value());
+        if (!oracle) continue;
+        EXPECT_EQ(std::make_pair(r.moves, r.pushes), *oracle) << r.solution;
+        Grid played = off;
+        for (char move : r.solution) ASSERT_TRUE(PlayMove(played, move)) << r.solution;
+        EXPECT_TRUE(AllPlaced(played)) << r.solution;
+      }
+    }
+    ASSERT_TRUE(PlayMove(on_line, letter));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Boards, SolverTable, ::testing::ValuesIn(kCases),
                          [](const auto& test) { return test.param.name; });
 

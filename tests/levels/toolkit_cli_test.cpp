@@ -11,6 +11,7 @@
 
 #include "solver/grid.h"
 #include "solver/plain_text.h"
+#include "solver/stored_solutions.h"
 #include "tests/levels/board_helpers.h"
 #include "tests/support/temp_dir.h"
 
@@ -119,6 +120,42 @@ TEST(ToolkitProgram, SolveSaysTheModeAndTheVerdict) {
     const Outcome o = RunToolkit("solve " + d + "/level" + c.mode);
     EXPECT_EQ(o.exit_code, 0) << c.mode << ": " << o.said;
     EXPECT_NE(o.said.find(c.says), std::string::npos) << c.mode << ": " << o.said;
+  }
+}
+
+// What the game's H would say, word for word, at the start or after the moves given; a stored
+// solution beside the level answers for the positions along it.
+TEST(ToolkitProgram, HintSaysWhatTheGameSays) {
+  const TempDir dir;
+  const std::string d = dir.path().string();
+  const Placement placed =
+      PlaceInGrid({"#######", "# # # #", "# .   ##", "#@ $   #", "# #   ##", "##    #", " ######"});
+  ASSERT_EQ(placed.error, "");
+  dir.Write("level", FileFromGrid(placed.grid));
+  dir.Write("stored/level", FileFromGrid(placed.grid));
+  // Stored: the fewest pushes, not the fewest moves; taken on its word, it shows it was used.
+  dir.Write("stored/solutions", SolutionEntry("level", placed.grid, "rurrddlUruL"));
+  const struct {
+    std::string args;
+    int exit_code;
+    std::string said;
+  } cases[] = {
+      {"hint " + d + "/level", 0, "rR\nHint: the best next push, proven; 9 moves to go\n"},
+      {"hint " + d + "/level rR --budget 5", 0,
+       "drU\nHint: the best next push, proven; 7 moves to go\n"},
+      {"hint " + d + "/level rRR", 0, "No solution from here: undo with Return\n"},
+      {"hint " + d + "/level rRdrUruLL", 0, "solved already\n"},
+      {"hint " + d + "/level rx", 2, d + "/level: move 2 (x) cannot be played\n"},
+      {"hint " + d + "/level l", 2, d + "/level: move 1 (l) cannot be played\n"},
+      {"hint " + d + "/stored/level", 0,
+       "rurrddlU\nHint: the best next push, proven; 11 moves to go\n"},
+      {"hint " + d + "/stored/level rurr", 0,
+       "ddlU\nHint: the best next push, proven; 7 moves to go\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = RunToolkit(c.args);
+    EXPECT_EQ(o.exit_code, c.exit_code) << c.args << ": " << o.said;
+    EXPECT_EQ(o.said, c.said) << c.args;
   }
 }
 
