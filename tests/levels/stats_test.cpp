@@ -106,6 +106,28 @@ TEST(LevelStats, OneGemAtATime) {
   }
 }
 
+TEST(LevelStats, IdleGems) {
+  const struct {
+    const char* name;
+    std::vector<std::string> rows;
+    int expected;
+  } cases[] = {
+      {"a placed gem the best line walks past",
+       {"######", "#.  *#", "#$   #", "#@   #", "######"},
+       1},
+      {"a placed gem walled in", {"######", "#.##*#", "#$   #", "#@   #", "######"}, 1},
+      {"a placed gem that must step aside", kStepAside, 0},
+      {"no gem starts placed", kCorner, 0},
+  };
+  for (const auto& c : cases) {
+    const Grid grid = BoardFromRows(c.rows);
+    EXPECT_EQ(IdleGems(grid, Solve(grid), 60), c.expected) << c.name;
+  }
+  // Without a proven optimum nothing is claimed.
+  const Grid grid = BoardFromRows(kStepAside);
+  EXPECT_EQ(IdleGems(grid, Solve(grid, {.max_states = 1}), 60), std::nullopt);
+}
+
 TEST(LevelStats, RankCorrelation) {
   EXPECT_DOUBLE_EQ(RankCorrelation({1, 5, 9}, {1, 2, 3}), 1);
   EXPECT_DOUBLE_EQ(RankCorrelation({30, 20, 10}, {1, 2, 3}), -1);
@@ -139,13 +161,14 @@ TEST(LevelStats, TableHasARowPerLevelAndTheCorrelation) {
   easy.difficulty = 1;
   hard.difficulty = 2;
   hard.effort = 12345;
+  hard.idle_gems = 2;
   const std::vector<StatsRow> rows = {{1, "Easy", easy}, {2, "Hard, \"really\"", hard}};
   const std::string md = StatsTable(rows, false);
-  EXPECT_NE(md.find("| 2 | Hard, \"really\" | 0 | 0 | 0 | 12,345 |"), std::string::npos) << md;
-  EXPECT_NE(md.find("| 1 | Easy | 0 | 0 | 0 | - |"), std::string::npos) << md;
+  EXPECT_NE(md.find("| 2 | Hard, \"really\" | 0 | 2 | 0 | 0 | 12,345 |"), std::string::npos) << md;
+  EXPECT_NE(md.find("| 1 | Easy | 0 | - | 0 | 0 | - |"), std::string::npos) << md;
   EXPECT_NE(md.find("level number: 1.00"), std::string::npos) << md;
   const std::string csv = StatsTable(rows, true);
-  EXPECT_NE(csv.find("\n2,\"Hard, \"\"really\"\"\",0,0,0,12345,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\n2,\"Hard, \"\"really\"\"\",0,2,0,0,12345,"), std::string::npos) << csv;
 }
 
 }  // namespace

@@ -231,6 +231,24 @@ Measured MeasureLevel(const Grid& grid, const std::string& solution, std::option
 
 // A push space too large to explore counts as the hardest of its kind: a dead share of 1 and a
 // trap beside every push. A proof the solver gave up on counts as a million states.
+std::optional<int> IdleGems(const Grid& grid, const SolveResult& optimum, double solve_seconds) {
+  if (optimum.status != SolveStatus::Solved || !optimum.optimal) return std::nullopt;
+  int idle = 0;
+  for (int i = 0; i < kCells; ++i) {
+    const uint8_t code = grid.codes[static_cast<size_t>(i)];
+    // A gem off its target moves in every solution.
+    if (!HasGem(code) || !IsTarget(code)) continue;
+    Grid walled = grid;
+    walled.codes[static_cast<size_t>(i)] = Cell::Wall;
+    const SolveResult r =
+        AskSolver(walled, SolveMode::MoveOptimal, solve_seconds, SolveLimits{}.max_states);
+    if (r.status == SolveStatus::Unsolvable) continue;
+    if (r.status != SolveStatus::Solved || !r.optimal) return std::nullopt;
+    idle += r.moves == optimum.moves && r.pushes == optimum.pushes;
+  }
+  return idle;
+}
+
 double Difficulty(const LevelStats& s) {
   const double effort = s.effort ? static_cast<double>(*s.effort) : 1e6;
   const double trapped =
@@ -254,8 +272,9 @@ double RankCorrelation(const std::vector<double>& a, const std::vector<double>& 
 
 std::string StatsTable(const std::vector<StatsRow>& rows, bool csv) {
   const std::vector<std::string> header = {
-      "#",      "Title",      "Gems",       "Moves",          "Pushes",        "Effort",
-      "Unused", "Moves/push", "Dead share", "Traps (pushes)", "One at a time", "Difficulty"};
+      "#",         "Title",  "Gems",       "Idle gems",  "Moves",          "Pushes",
+      "Effort",    "Unused", "Moves/push", "Dead share", "Traps (pushes)", "One at a time",
+      "Difficulty"};
   auto dash = [](const auto& value, auto show) { return value ? show(*value) : std::string("-"); };
   std::vector<std::vector<std::string>> cells;
   std::vector<double> numbers, difficulties;
@@ -266,7 +285,8 @@ std::string StatsTable(const std::vector<StatsRow>& rows, bool csv) {
     std::string traps = "-";
     if (s.traps) traps = std::to_string(*s.traps) + " (" + std::to_string(*s.trapped_pushes) + ")";
     cells.push_back(
-        {std::to_string(row.number), row.title, std::to_string(s.gems), std::to_string(s.moves),
+        {std::to_string(row.number), row.title, std::to_string(s.gems),
+         dash(s.idle_gems, [](int n) { return std::to_string(n); }), std::to_string(s.moves),
          std::to_string(s.pushes),
          dash(s.effort, [&](uint64_t e) { return csv ? std::to_string(e) : Grouped(e); }),
          Fixed(s.unused_floor, 2),
@@ -329,7 +349,8 @@ StatsReading StatsOfSource(const std::string& text, const std::filesystem::path&
     if (!problems.empty()) continue;
     const SolveResult proof = AskSolver(level.grid, SolveMode::MoveOptimal, limits.solve_seconds,
                                         SolveLimits{}.max_states);
-    const Measured m = MeasureLevel(level.grid, level.solution, Effort(proof), limits);
+    Measured m = MeasureLevel(level.grid, level.solution, Effort(proof), limits);
+    m.stats.idle_gems = IdleGems(level.grid, proof, limits.solve_seconds);
     reading.rows.push_back({number, level.title, m.stats});
   }
   return reading;
@@ -353,7 +374,8 @@ StatsReading StatsOfLevelFile(const std::string& bytes, int number, const std::s
     reading.errors.push_back(std::string("has no solution to measure: ") + Verdict(r));
     return reading;
   }
-  const Measured m = MeasureLevel(*grid, r.solution, Effort(r), limits);
+  Measured m = MeasureLevel(*grid, r.solution, Effort(r), limits);
+  m.stats.idle_gems = IdleGems(*grid, r, limits.solve_seconds);
   reading.rows.push_back({number, title, m.stats});
   return reading;
 }

@@ -23,6 +23,7 @@ struct StatsLimits {
 // A figure that did not fit its limit is left out.
 struct LevelStats {
   int gems = 0;
+  std::optional<int> idle_gems;  // see IdleGems
   int moves = 0;
   int pushes = 0;
   std::optional<uint64_t> effort;  // states the solver expanded to prove the level
@@ -48,6 +49,13 @@ Measured MeasureLevel(const Grid& grid, const std::string& solution, std::option
 // Whether a solution exists that pushes each gem in one unbroken run, ending on a target, and
 // never moves it again. Nothing when the search does not fit max_positions.
 std::optional<bool> SolvableOneAtATime(const PushRoom& room, uint64_t max_positions);
+
+// Gems a move-optimal solution never moves: those on targets whose turning into wall, their
+// target with them, leaves the optimum (moves, then pushes) as it was. Walling a gem in keeps
+// exactly the solutions that never move it, so an equal optimum is one of them; a gem that can
+// never move at all always counts. `optimum` is the level's proven move-optimal result; nothing
+// when it is not proven or a walled level's solve gives up.
+std::optional<int> IdleGems(const Grid& grid, const SolveResult& optimum, double solve_seconds);
 
 double Difficulty(const LevelStats& stats);
 
