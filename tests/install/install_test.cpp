@@ -105,6 +105,19 @@ TEST_F(Installed, LicencesOfTheCopyrightFileAreThere) {
         << c.licence;
   }
   EXPECT_EQ(named, shipped) << "the copyright file names other licences than LICENSES/ holds";
+
+  // Debian has no common copy of CC-BY-SA-4.0: the copyright file carries the whole text.
+  const std::string header = "\nLicense: CC-BY-SA-4.0\n ";
+  size_t at = copyright.find(header);
+  ASSERT_NE(at, std::string::npos) << "no paragraph with the text of CC-BY-SA-4.0";
+  std::string text;
+  for (at += header.size() - 1; at < copyright.size() && copyright[at] == ' ';) {
+    const size_t end = copyright.find('\n', at);
+    const std::string line = copyright.substr(at + 1, end - at - 1);
+    text += (line == "." ? "" : line) + "\n";
+    at = end == std::string::npos ? end : end + 1;
+  }
+  EXPECT_EQ(text, ReadAll(docs / "LICENSES/CC-BY-SA-4.0.txt"));
 }
 
 }  // namespace

@@ -70,13 +70,13 @@ TEST_F(Installed, KeepsRecordsInThePlayersFolderAndWritesNothingIntoTheInstall) 
                      "--sync", "%1"}),
             0);
   // The desktop finds the window of its entry by the window's class.
-  const std::string entry =
+  const std::string desktop_entry =
       ReadAll(prefix_ / "share/applications/io.github.korvalith.korvalith.desktop");
   const std::string key = "\nStartupWMClass=";
-  const size_t at = entry.find(key);
-  ASSERT_NE(at, std::string::npos) << entry;
+  const size_t at = desktop_entry.find(key);
+  ASSERT_NE(at, std::string::npos) << desktop_entry;
   const std::string wm_class =
-      entry.substr(at + key.size(), entry.find('\n', at + 1) - at - key.size());
+      desktop_entry.substr(at + key.size(), desktop_entry.find('\n', at + 1) - at - key.size());
   EXPECT_EQ(RunTool({"xdotool", "search", "--class", "^" + wm_class + "$"}), 0)
       << "no window of the class " << wm_class;
 
