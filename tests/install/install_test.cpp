@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -118,6 +119,35 @@ TEST_F(Installed, LicencesOfTheCopyrightFileAreThere) {
     at = end == std::string::npos ? end : end + 1;
   }
   EXPECT_EQ(text, ReadAll(docs / "LICENSES/CC-BY-SA-4.0.txt"));
+}
+
+// The uninstall takes every file of the install and the folders left empty, but the player's
+// records with their folder and the prefix's standard folders.
+TEST_F(Installed, UninstallLeavesOnlyTheRecordsAndTheStandardFolders) {
+  const fs::path records = prefix_ / "share/korvalith/bestmoves";
+  std::string manifest;
+  for (const auto& entry : fs::recursive_directory_iterator(prefix_))
+    if (!entry.is_directory()) manifest += entry.path().string() + "\n";
+  const fs::path manifest_file = root_.path() / "install_manifest.txt";
+  std::ofstream(manifest_file) << manifest;
+  std::ofstream(records) << "1\r\n";
+  ASSERT_EQ(RunTool({CMAKE_COMMAND, "-DMANIFEST=" + manifest_file.string(),
+                     "-DTOOLKIT=bin/korvalith-levels", "-DSTAY=" KORVALITH_STANDARD_FOLDERS, "-P",
+                     KORVALITH_UNINSTALL_SCRIPT}),
+            0);
+
+  std::set<std::string> left;
+  for (const auto& entry : fs::recursive_directory_iterator(prefix_))
+    left.insert(fs::relative(entry.path(), prefix_).string());
+  std::set<std::string> expected = {"share", "share/korvalith", "share/korvalith/bestmoves"};
+  for (fs::path folder = "bin"; !folder.empty(); folder = folder.parent_path())
+    expected.insert(folder.string());
+  for (fs::path folder = KORVALITH_INSTALL_GAMEDIR; !folder.empty(); folder = folder.parent_path())
+    expected.insert(folder.string());
+  for (fs::path folder = "share/man"; !folder.empty(); folder = folder.parent_path())
+    expected.insert(folder.string());
+  EXPECT_EQ(left, expected);
+  EXPECT_EQ(ReadAll(records), "1\r\n");
 }
 
 }  // namespace
