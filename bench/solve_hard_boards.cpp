@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/plain_text.h"
-#include "tools/levels/solver.h"
+#include "solver/plain_text.h"
+#include "solver/solver.h"
 
 namespace {
 

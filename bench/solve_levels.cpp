@@ -10,8 +10,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "solver/solver.h"
 #include "tools/levels/level_source.h"
-#include "tools/levels/solver.h"
 
 namespace {
 

@@ -7,11 +7,7 @@
 #include <cstdint>
 
 #include "core/hint.h"
-#include "startup/start.h"
-#include "tools/levels/grid.h"
-
-// The position being played, with the figure at (px, py), as the solver reads a level.
-Grid PositionGrid(const Start& s, int px, int py);
+#include "solver/grid.h"
 
 // What a hint may cost: the search for the best solution first, then, if that gives up, a
 // fast search for any solution. Together well inside the two seconds a player waits at most.

@@ -27,14 +27,18 @@ std::string LevelFilePath(const Start& s, int n) {
 
 void LoadLevel(Start& s) {
   const std::string path = LevelFilePath(s, s.Level);
-  std::ifstream in(s.ProgramDir / path, std::ios::binary);
+  LevelLayers layers = ReadLevelFile(s.ProgramDir / path, path);
+  s.Terrain = std::move(layers.terrain);
+  s.Objects = std::move(layers.objects);
+}
+
+LevelLayers ReadLevelFile(const std::filesystem::path& file, const std::string& path) {
+  std::ifstream in(file, std::ios::binary);
   if (!in) throw FatalFileError("Level file " + path + " was not found.");
   std::string bytes(kLevelBytes, '\0');
   in.read(bytes.data(), kLevelBytes);
   bytes.resize(static_cast<size_t>(in.gcount()));
-  LevelLayers layers = LevelFromBytes(bytes, path);
-  s.Terrain = std::move(layers.terrain);
-  s.Objects = std::move(layers.objects);
+  return LevelFromBytes(bytes, path);
 }
 
 LevelLayers LevelFromBytes(const std::string& bytes, const std::string& path) {
@@ -44,10 +48,14 @@ LevelLayers LevelFromBytes(const std::string& bytes, const std::string& path) {
   }
   const std::string terrain = bytes.substr(0, kLevelBytes);
   // BUGFIX: a level without a player cell would leave the start cell undefined.
-  bool has_player = false;
-  for (int p = kFirstCell; p <= kLastCell; ++p)
+  bool has_player = false, has_gem = false;
+  for (int p = kFirstCell; p <= kLastCell; ++p) {
     has_player = has_player || HoldsPlayer(CodeAt(terrain, p));
+    has_gem = has_gem || HoldsGem(CodeAt(terrain, p));
+  }
   if (!has_player) throw FatalFileError("Level file " + path + " has no player cell.");
+  // BUGFIX: a level without gems was solved at once in 0 moves, a record no solve could beat.
+  if (!has_gem) throw FatalFileError("Level file " + path + " has no gem.");
 
   std::string objects = terrain;
   for (int p = 1; p <= kLevelBytes; ++p) {

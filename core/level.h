@@ -2,6 +2,7 @@
 // Level files: where they are, how one is read into the two layers, and the counters of the
 // level being played.
 
+#include <filesystem>
 #include <string>
 
 #include "core/playfield.h"
@@ -18,7 +19,7 @@ int FloorTileOfLevel(int n);
 std::string LevelFilePath(const Start& s, int n);
 
 // Reads the file of the current Level into Terrain (raw codes) and Objects (playing form).
-// A missing or short file, or one without a player cell, is a FatalFileError.
+// A missing or short file, or one without a player cell or a gem, is a FatalFileError.
 void LoadLevel(Start& s);
 
 struct LevelLayers {
@@ -26,14 +27,12 @@ struct LevelLayers {
   std::string objects;  // playing form
 };
 
-// The layers of a level file's first 235 bytes; fewer bytes, or no player cell among them, are
-// a FatalFileError naming `path`.
+// The layers of the level file `file`, named `path` in messages; faults as LoadLevel's.
+LevelLayers ReadLevelFile(const std::filesystem::path& file, const std::string& path);
+
+// The layers of a level file's first 235 bytes; fewer bytes, or no player cell or no gem among
+// them, are a FatalFileError naming `path`.
 LevelLayers LevelFromBytes(const std::string& bytes, const std::string& path);
 
 // Turns Terrain into its playing form once the level has been drawn from the raw codes.
 void NormaliseTerrain(Start& s);
-
-// The rules by which the level drawing counts gems and finds the start cell, applied to a
-// cell's raw code.
-inline bool HoldsGem(int code) { return code == Cell::Gem || code == Cell::GemOnTarget; }
-inline bool HoldsPlayer(int code) { return code == Cell::Player || code == Cell::PlayerOnTarget; }

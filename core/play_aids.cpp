@@ -6,10 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/board_adapter.h"
 #include "core/hint_search.h"
 #include "core/playfield.h"
 #include "graphics/cell_marks.h"
-#include "tools/levels/deadlock.h"
+#include "solver/deadlock.h"
 
 namespace {
 

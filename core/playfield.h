@@ -4,18 +4,8 @@
 
 #include <cstdint>
 
+#include "solver/cells.h"
 #include "startup/start.h"
-
-namespace Cell {
-inline constexpr int Floor = 1;  // "Free" in Objects
-inline constexpr int Free = 1;
-inline constexpr int Wall = 2;
-inline constexpr int Target = 3;
-inline constexpr int Gem = 4;
-inline constexpr int Player = 5;
-inline constexpr int GemOnTarget = 6;
-inline constexpr int PlayerOnTarget = 7;
-}  // namespace Cell
 
 namespace Sprite {
 inline constexpr int Empty = 0;
@@ -27,14 +17,10 @@ inline constexpr int FinaleTile = 62;
 }  // namespace Sprite
 
 inline constexpr int kCellSize = 32;
-inline constexpr int kColumns = 18;
-inline constexpr int kRows = 12;
 inline constexpr int kGridLeft = 32;
 inline constexpr int kGridTop = 32;
 inline constexpr int kGridRight = 576;   // corner of the last column
 inline constexpr int kGridBottom = 384;  // corner of the last row
-inline constexpr int kFirstCell = 16;    // positions in the layers, counted from 1
-inline constexpr int kLastCell = 231;
 
 // Position (from 1) of the cell with corner (x, y) in the layers.
 int32_t CellIndex(int x, int y);

@@ -4,7 +4,7 @@
 // The walls need not come back alike: a target or gem outside the room on the field's edge has
 // its outer walls beyond the field, which the export cannot show, so the import adds them.
 
-#include "tools/levels/plain_text.h"
+#include "solver/plain_text.h"
 
 #include <cstdint>
 #include <cstdlib>

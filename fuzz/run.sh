@@ -9,13 +9,16 @@ seconds=$1
 shift
 targets=("$@")
 [[ ${#targets[@]} -eq 0 ]] && targets=(record_file speed_file level_file help_file journal plain_text
-                                       level_source)
+                                       level_source solutions_file temporary_names command_line
+                                       window_clock journal_files help_layout toolkit_options
+                                       level_toolkit)
 
 # Besides fuzz/corpus/<target>, the repo's own files of each format.
 own_files() {
   case $1 in
-    level_file) echo levels/level[0-9]* ;;
-    help_file) echo korvalithhelp.hlp ;;
+    level_file | level_toolkit) echo levels/level[0-9]* ;;
+    help_file | help_layout) echo korvalithhelp.hlp ;;
+    window_clock | journal_files) echo fuzz/corpus/journal/* ;;
     plain_text | level_source) echo levels/levels.txt ;;
   esac
 }

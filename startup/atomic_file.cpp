@@ -37,8 +37,11 @@ std::string TempName(const fs::path& path) {
   return path.string() + "." + std::to_string(::getpid()) + "." + random + kTempSuffix;
 }
 
-// The writer's pid when `name` is one of our temporaries of `target`, else 0.
-pid_t TempWriter(const std::string& name, const std::string& target) {
+bool Alive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+}  // namespace
+
+pid_t TemporaryWriter(const std::string& name, const std::string& target) {
   const std::string suffix = kTempSuffix;
   if (name.size() <= target.size() + 1 + suffix.size() || name.compare(0, target.size(), target) ||
       name[target.size()] != '.' || !name.ends_with(suffix))
@@ -53,10 +56,6 @@ pid_t TempWriter(const std::string& name, const std::string& target) {
     if (!std::isxdigit(static_cast<unsigned char>(*c))) return 0;
   return pid;
 }
-
-bool Alive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
-
-}  // namespace
 
 const FileSystemCalls& PosixFileSystem() {
   static const FileSystemCalls calls{OpenFile, ::write,  ::fsync, ::close,
@@ -148,7 +147,7 @@ void RemoveStaleTemporaries(const fs::path& path) {
   std::error_code ignored;
   for (fs::directory_iterator it(path.parent_path(), error), end; !error && it != end;
        it.increment(error)) {
-    const pid_t writer = TempWriter(it->path().filename().string(), target);
+    const pid_t writer = TemporaryWriter(it->path().filename().string(), target);
     if (writer != 0 && !Alive(writer)) fs::remove(it->path(), ignored);
   }
 }

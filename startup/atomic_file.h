@@ -45,3 +45,7 @@ class FileLock {
 
 // Removes the temporaries that games which have since died left beside `path` in its folder.
 void RemoveStaleTemporaries(const std::filesystem::path& path);
+
+// The writer's pid when `name` is one of the temporaries written for the file named `target`,
+// else 0.
+pid_t TemporaryWriter(const std::string& name, const std::string& target);

@@ -21,12 +21,6 @@ bool IsPlainFile(const fs::path& path) {
   return fs::is_regular_file(path, error);
 }
 
-std::optional<std::string> ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
   size_t start = 0;
@@ -42,7 +36,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 std::string ReadWhole(const fs::path& path, const std::string& shown_name) {
-  auto text = ReadText(path);
+  auto text = ReadDataFile(path, shown_name);
   if (!text) throw FatalFileError("Could not open " + shown_name + " for reading.");
   return std::move(*text);
 }
@@ -60,10 +54,11 @@ void CreateIfMissing(const fs::path& path, const std::string& bytes,
 
 const std::string kRecordShown = "the record file " + std::string(kRecordFileName);
 const std::string kSpeedShown = "the settings file " + std::string(kSpeedFileName);
+const std::string kSolutionsShown = "the solutions file " + std::string(kSolutionsFileName);
 
 // Takes each record the file holds that is as low as the game's or lower, in the file's words.
 void TakeLowerRecords(Start& s) {
-  const auto text = ReadText(s.DataDir / kRecordFileName);
+  const auto text = ReadDataFile(s.DataDir / kRecordFileName, kRecordShown);
   if (!text) return;
   const auto lines = SplitLines(*text);
   for (int k = 1; k <= kRecordLines && k <= static_cast<int>(lines.size()); ++k) {
@@ -79,6 +74,8 @@ std::string PrintStyle(int value) {
   return line;
 }
 
+constexpr size_t kQuotedChars = 20;  // of a line a message quotes
+
 int16_t ParseSpeedLine(const std::string& line, int number) {
   size_t begin = line.find_first_not_of(" \t");
   size_t end = line.find_last_not_of(" \t");
@@ -89,8 +86,12 @@ int16_t ParseSpeedLine(const std::string& line, int number) {
   auto [rest, error] = std::from_chars(first, digits.data() + digits.size(), value);
   if (digits.empty() || error != std::errc() || rest != digits.data() + digits.size() ||
       value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max()) {
+    // BUGFIX: the whole line was quoted, so a long one made a message wider than the window
+    // and as big as the file; a short start of it names the line well enough.
+    const std::string shown =
+        line.size() > kQuotedChars ? line.substr(0, kQuotedChars) + "..." : line;
     throw FatalFileError("Settings file " + std::string(kSpeedFileName) + ": line " +
-                         std::to_string(number) + " \"" + line +
+                         std::to_string(number) + " \"" + shown +
                          "\" is not a whole number from -32768 to 32767.");
   }
   return static_cast<int16_t>(value);
@@ -98,9 +99,28 @@ int16_t ParseSpeedLine(const std::string& line, int number) {
 
 }  // namespace
 
+// BUGFIX: a folder in a data file's place threw the library's read fault past every handler and
+// ended the program with no message; it is a fault of that file now, like the others.
+std::optional<std::string> ReadDataFile(const fs::path& path, const std::string& shown_name) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (status.type() == fs::file_type::not_found) return std::nullopt;
+  if (fs::is_directory(status))
+    throw FatalFileError("Could not read " + shown_name + ": it is a folder.");
+  std::ifstream in(path, std::ios::binary);
+  try {
+    if (in) return std::string{std::istreambuf_iterator<char>(in), {}};
+  } catch (const std::ios_base::failure&) {
+  }
+  throw FatalFileError("Could not open " + shown_name + " for reading.");
+}
+
 void LoadBestMoves(Start& s) {
   const fs::path path = s.DataDir / kRecordFileName;
   RemoveStaleTemporaries(path);
+  // BUGFIX: the solutions file's temporaries were never looked at, so those of games killed
+  // while saving piled up.
+  RemoveStaleTemporaries(s.DataDir / kSolutionsFileName);
   std::array<std::string, 101> empty;
   for (int k = 1; k <= kRecordLines; ++k) empty[k] = kNoRecord;
   CreateIfMissing(path, RecordFileText(empty), kRecordShown);
@@ -176,19 +196,13 @@ void WriteSpeedFile(const Start& s) {
   const std::string text = SpeedFileText({.step_delay = s.StepDelay, .step_pixels = s.StepPixels});
   // Every start selects the speed read from the file, which saves it: the same bytes need no
   // write and no waiting for the disk.
-  if (ReadText(path) == text) return;
+  if (ReadDataFile(path, kSpeedShown) == text) return;
   WriteFileAtomically(path, text, kSpeedShown);
 }
 
-namespace {
-
-const std::string kSolutionsShown = "the solutions file " + std::string(kSolutionsFileName);
-
-}  // namespace
-
 std::vector<std::string> ReadSolutions(const Start& s) {
   std::vector<std::string> solutions(kLevelCount + 1);
-  const auto text = ReadText(s.DataDir / kSolutionsFileName);
+  const auto text = ReadDataFile(s.DataDir / kSolutionsFileName, kSolutionsShown);
   if (!text) return solutions;
   const auto lines = SplitLines(*text);
   for (int k = 1; k <= kLevelCount && k <= static_cast<int>(lines.size()); ++k) {

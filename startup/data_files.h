@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,11 @@ inline constexpr int kRecordLines = 100;
 
 // Several games may share the folder: each creates a missing file only if no other did, and the
 // temporaries of games that died while saving are removed when the next one starts.
+
+// A data file's bytes, or nothing when it does not exist; a folder in its place or a file that
+// cannot be read is a FatalFileError naming `shown_name`.
+std::optional<std::string> ReadDataFile(const std::filesystem::path& path,
+                                        const std::string& shown_name);
 
 // Creates the record file with 100 empty records if it is missing, then reads its first 100
 // lines into BestMoves(1..100) exactly as they stand.

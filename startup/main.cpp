@@ -1,65 +1,63 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
+#include "startup/command_line.h"
 #include "startup/game_folders.h"
 #include "startup/program.h"
 #include "startup/program_start.h"
+#include "startup/session_journal.h"
 #include "window/sdl_backend.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: korvalith [--record FILE | --replay FILE]\n"
-    "  --record FILE  write a journal of this session to FILE\n"
-    "  --replay FILE  play the session of a journal back, then go on live; its record and\n"
-    "                 settings files go to a new temporary folder, never the player's\n"
-    "  --help         show this help and exit\n"
-    "  --version      show the version and exit\n"
-    "The records and settings are kept in $XDG_DATA_HOME/korvalith (~/.local/share/korvalith),\n"
-    "or beside the program when a file bestmoves is already there.\n";
+// A replay gets data files of its own, so that it can never touch the player's records; they go
+// with the replay.
+// BUGFIX: the folder was made before the journal was read and never removed, so every replay,
+// even a refused one, left one behind.
+class ReplayFolder {
+ public:
+  ReplayFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "korvalith-replay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the replay");
+    path_ = pattern;
+  }
+  ~ReplayFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ReplayFolder(const ReplayFolder&) = delete;
+  ReplayFolder& operator=(const ReplayFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
 
-// A replay gets data files of its own, so that it can never touch the player's records.
-std::filesystem::path NewReplayFolder() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "korvalith-replay-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the replay");
-  return pattern;
-}
+ private:
+  std::filesystem::path path_;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
+    const CommandLine line = ParseCommandLine({argv + 1, argv + argc});
+    switch (line.action) {
+      case CommandLine::Action::ShowHelp: std::fputs(kUsage, stdout); return 0;
+      case CommandLine::Action::ShowVersion: std::puts("korvalith " KORVALITH_VERSION); return 0;
+      case CommandLine::Action::Refuse:
+        std::fprintf(stderr, "korvalith: %s\n%s", line.fault.c_str(), kUsage);
+        return 2;
+      case CommandLine::Action::Play: break;
+    }
     ProgramOptions options;
-    for (int i = 1; i < argc; ++i) {
-      const std::string arg = argv[i];
-      if (arg == "--help") {
-        std::fputs(kUsage, stdout);
-        return 0;
-      }
-      if (arg == "--version") {
-        std::puts("korvalith " KORVALITH_VERSION);
-        return 0;
-      }
-      if ((arg == "--record" || arg == "--replay") && i + 1 < argc) {
-        (arg == "--record" ? options.record : options.replay) = argv[++i];
-      } else if (arg == "--record" || arg == "--replay") {
-        std::fprintf(stderr, "korvalith: %s needs a file name\n%s", arg.c_str(), kUsage);
-        return 2;
-      } else {
-        std::fprintf(stderr, "korvalith: unknown option %s\n%s", arg.c_str(), kUsage);
-        return 2;
-      }
-    }
-    if (!options.record.empty() && !options.replay.empty()) {
-      std::fprintf(stderr, "korvalith: --record and --replay exclude each other\n%s", kUsage);
-      return 2;
-    }
+    options.record = line.record;
     const std::filesystem::path program_dir = ProgramDirectory();
-    if (!options.replay.empty()) {
-      options.data_dir = NewReplayFolder();
+    std::optional<ReplayFolder> replay_folder;
+    if (!line.replay.empty()) {
+      options.replay = ReadJournal(line.replay);
+      options.data_dir = replay_folder.emplace().path();
       std::fprintf(stderr, "korvalith: the replay keeps its data files in %s\n",
                    options.data_dir.c_str());
     } else {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "core/game.h"
 #include "core/game_loop.h"
@@ -11,6 +12,7 @@
 #include "startup/program_start.h"
 #include "startup/session_journal.h"
 #include "window/fatal_error.h"
+#include "window/fatal_message.h"
 
 int RunProgram(Start& s, Backend& backend, const std::filesystem::path& program_dir,
                const ProgramOptions& options, const ProgramObserver& observer) {
@@ -26,16 +28,17 @@ int RunProgram(Start& s, Backend& backend, const std::filesystem::path& program_
     if (error)
       throw FatalFileError("The folder " + data_dir.string() +
                            " could not be made: " + error.message() + ".");
-    SessionJournal replay;
-    if (!options.replay.empty()) {
-      replay = ReadJournal(options.replay);
-      RestoreJournalFiles(replay, data_dir);
-    }
+    SessionJournal replay = options.replay.value_or(SessionJournal{});
+    if (options.replay) RestoreJournalFiles(replay, data_dir);
     if (!options.record.empty()) {
+      // BUGFIX: a data file that could not be read left a journal cut off after its first line;
+      // the files are read before the journal is made.
+      std::ostringstream head;
+      WriteJournalHead(head, data_dir);
       journal.open(options.record, std::ios::binary | std::ios::trunc);
       if (!journal)
         throw FatalFileError("The journal " + options.record.string() + " could not be created.");
-      WriteJournalHead(journal, data_dir);
+      journal << head.str() << std::flush;
     }
     PrepareStart(s, program_dir, data_dir);
     window = std::make_unique<Window>(backend, program_dir);
@@ -61,7 +64,9 @@ int RunProgram(Start& s, Backend& backend, const std::filesystem::path& program_
   } catch (const FatalFileError& e) {
     std::fprintf(stderr, "korvalith: %s\n", e.what());
     if (!window || !window->loaded()) {
-      backend.ReportFatal(e.what());  // the pictures of our own window may be what is missing
+      // The pictures of our own window may be what is missing.
+      // BUGFIX: where the system's box could not be shown the player saw nothing at all.
+      if (!backend.ReportFatal(e.what())) ShowFatalMessage(backend, e.what());
     } else {
       try {
         window->MessageBox(e.what(), "Korvalith", MessageIcon::Error, MessageButtons::Ok);

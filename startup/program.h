@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
+#include "startup/session_journal.h"
 #include "startup/start.h"
 #include "window/backend.h"
 
@@ -21,7 +23,7 @@ struct ProgramObserver {
 struct ProgramOptions {
   std::filesystem::path data_dir;  // the record and settings files; empty: the program's folder
   std::filesystem::path record;    // write the session's journal to this file
-  std::filesystem::path replay;    // play this journal back, its data files put in data_dir
+  std::optional<SessionJournal> replay;  // play this journal back, its data files put in data_dir
 };
 
 int RunProgram(Start& s, Backend& backend, const std::filesystem::path& program_dir,

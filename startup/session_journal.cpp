@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kHeader = "korvalith-journal 1";
+constexpr int64_t kLongestSessionMicros = 31LL * 24 * 3600 * 1'000'000;  // a month
 
 std::string ToHex(const std::string& bytes) {
   static const char digits[] = "0123456789abcdef";
@@ -43,9 +44,8 @@ std::optional<std::string> FromHex(const std::string& hex) {
 void WriteJournalHead(std::ostream& out, const fs::path& data_dir) {
   out << kHeader << '\n';
   for (const char* name : {kRecordFileName, kSpeedFileName}) {
-    std::ifstream in(data_dir / name, std::ios::binary);
-    out << "file " << name << ' '
-        << (in ? ToHex({std::istreambuf_iterator<char>(in), {}}) : std::string("absent")) << '\n';
+    const auto bytes = ReadDataFile(data_dir / name, "the file " + std::string(name));
+    out << "file " << name << ' ' << (bytes ? ToHex(*bytes) : std::string("absent")) << '\n';
   }
   out.flush();
 }
@@ -60,6 +60,7 @@ SessionJournal ReadJournalText(std::istream& in, const fs::path& file) {
   SessionJournal journal;
   std::string line;
   int number = 0;
+  int64_t clock = 0;  // the last wake's or stall's time
   auto fault = [&](const std::string& what) {
     return std::runtime_error("journal " + file.string() + ", line " + std::to_string(number) +
                               ": " + what);
@@ -90,6 +91,13 @@ SessionJournal ReadJournalText(std::istream& in, const fs::path& file) {
     if (!entry) throw fault("not an entry");
     if (!journal.entries.empty() && entry->pump < journal.entries.back().pump)
       throw fault("entries out of order");
+    // BUGFIX: a time far ahead slept for years, and one out of range overflowed the clock and
+    // spun; the session's times start at 0, never go back, and stay within a long session.
+    if (entry->kind != JournalEntry::Kind::Event) {
+      if (entry->micros < clock || entry->micros > kLongestSessionMicros)
+        throw fault("a time before the one above it, or beyond a session's length");
+      clock = entry->micros;
+    }
     journal.entries.push_back(*entry);
   }
   if (number == 0) throw fault("empty");

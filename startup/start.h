@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "solver/cells.h"
 #include "window/keys.h"
 
-inline constexpr int kLevelBytes = 235;
 inline constexpr int kLevelCount = 40;
 inline constexpr uint8_t kFinaleLevel = 99;
 

@@ -3,35 +3,31 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "solver/plain_text.h"
+#include "solver/solver.h"
 #include "startup/game_folders.h"
 #include "startup/program_start.h"
 #include "startup/start.h"
 #include "tools/levels/check.h"
 #include "tools/levels/generate.h"
 #include "tools/levels/level_source.h"
-#include "tools/levels/plain_text.h"
 #include "tools/levels/render.h"
 #include "tools/levels/replay.h"
-#include "tools/levels/solver.h"
 #include "tools/levels/stats.h"
+#include "tools/levels/toolkit_options.h"
 #include "window/pictures.h"
 
 namespace {
 
-constexpr double kDefaultBudget = 60;
 // Positions are numbered in 32 bits; at about 150 bytes each this is already far past memory.
 constexpr uint64_t kMostPositions = 1'000'000'000;
-constexpr double kDefaultMemory = 2048;  // megabytes for the solver's tables
 
 const char kUsage[] =
     "usage: korvalith-levels check FILE... [--budget SECONDS]\n"
@@ -74,13 +70,6 @@ int Check(const std::vector<std::string>& files, double budget) {
   }
   return status;
 }
-
-// What the solve command asks of the solver.
-struct SolveOptions {
-  double budget = kDefaultBudget;
-  double megabytes = kDefaultMemory;
-  SolveMode mode = SolveMode::MoveOptimal;
-};
 
 int SolveFile(const std::string& file, const SolveOptions& options) {
   std::string bytes;
@@ -176,12 +165,20 @@ int Build(const std::string& source_file, const std::filesystem::path& out_dir) 
     const int number = static_cast<int>(i + 1);
     const auto problems = CheckGridShape(level.grid);
     for (const auto& problem : problems) std::cout << "level " << number << ": " << problem << '\n';
-    if (!problems.empty() ||
-        !WriteFile(out_dir / ("level" + std::to_string(number)), FileFromGrid(level.grid))) {
+    const std::string name = "level" + std::to_string(number);
+    if (!problems.empty()) {
       status = 1;
       continue;
     }
-    const ReplayResult replay = ReplayLevel(out_dir, number, level.solution);
+    // BUGFIX: a file that could not be written (a read-only folder) failed without a word.
+    if (!WriteFile(out_dir / name, FileFromGrid(level.grid))) {
+      std::cout << "level " << number << ": cannot write " << (out_dir / name).string() << '\n';
+      status = 1;
+      continue;
+    }
+    // BUGFIX: replayed as the game finds a level, from OUT_DIR/levels/ when that existed, and so
+    // not the file just written.
+    const ReplayResult replay = ReplayLevelFile(out_dir / name, name, level.solution);
     if (!replay.solved) {
       std::cout << "level " << number << " \"" << level.title
                 << "\": the solution does not replay: " << replay.error << '\n';
@@ -206,13 +203,6 @@ int Render(const std::string& file, const std::string& out) {
                          (program_dir / KORVALITH_GAME_FROM_BIN).lexically_normal());
   SavePicture(RenderLevel(bytes, FloorTileForFile(file), pictures_dir), out);
   return 0;
-}
-
-// The whole of text as a number, or false.
-template <typename Number>
-bool ParseNumber(const std::string& text, Number& value) {
-  const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && fault == std::errc() && end == text.data() + text.size();
 }
 
 // A level file's number is the one its name ends in (level17), else its place among the rows.
@@ -275,38 +265,11 @@ int Stats(std::vector<std::string> files, double budget) {
 }
 
 int Generate(const std::vector<std::string>& args) {
-  GenerateOptions options;
-  std::string out_dir, fault;
-  bool seeded = false;
-  for (size_t i = 0; i < args.size() && fault.empty(); ++i) {
-    const std::string& flag = args[i];
-    if (flag.rfind("--", 0) != 0) {
-      if (!out_dir.empty()) fault = "one output folder, not two: " + flag;
-      out_dir = flag;
-      continue;
-    }
-    const std::string value = i + 1 < args.size() ? args[++i] : "";
-    const size_t x = value.find('x');
-    if (flag == "--seed") {
-      seeded = ParseNumber(value, options.seed);
-      if (!seeded) fault = "--seed needs a number from 0 to 4294967295";
-    } else if (flag == "--count") {
-      if (!ParseNumber(value, options.count)) options.count = -1;
-    } else if (flag == "--gems") {
-      if (!ParseNumber(value, options.gems)) options.gems = -1;
-    } else if (flag == "--size") {
-      if (x == std::string::npos || !ParseNumber(value.substr(0, x), options.width) ||
-          !ParseNumber(value.substr(x + 1), options.height))
-        options.width = -1;
-    } else {
-      fault = "unknown option " + flag;
-    }
-  }
-  if (fault.empty()) fault = CheckGenerateOptions(options);
-  if (fault.empty() && !seeded) fault = "--seed is needed";
-  if (fault.empty() && out_dir.empty()) fault = "an output folder is needed";
-  if (!fault.empty()) {
-    std::cerr << fault << '\n' << kUsage;
+  const GenerateRequest request = ParseGenerateArgs(args);
+  const GenerateOptions& options = request.options;
+  const std::string& out_dir = request.out_dir;
+  if (!request.fault.empty()) {
+    std::cerr << request.fault << '\n' << kUsage;
     return 2;
   }
   std::error_code error;
@@ -340,54 +303,10 @@ int Generate(const std::vector<std::string>& args) {
   return 0;
 }
 
-// Takes `name VALUE` out of the arguments; false (with a message) when the value is missing or
-// wrong.
-bool TakeOption(std::vector<std::string>& args, const std::string& name,
-                const std::function<bool(const std::string&)>& use) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != name) continue;
-    if (i + 1 >= args.size() || !use(args[i + 1])) return false;
-    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
-    return true;
-  }
-  return true;
-}
-
-bool PositiveNumber(const std::string& text, double& value) {
-  try {
-    size_t used = 0;
-    value = std::stod(text, &used);
-    return used == text.size() && std::isfinite(value) && value > 0;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
 int Run(std::vector<std::string> args) {
   SolveOptions options;
-  if (!TakeOption(args, "--budget",
-                  [&](const std::string& v) { return PositiveNumber(v, options.budget); })) {
-    std::cerr << "--budget needs a positive number of seconds\n";
-    return 2;
-  }
-  if (!TakeOption(args, "--memory",
-                  [&](const std::string& v) { return PositiveNumber(v, options.megabytes); })) {
-    std::cerr << "--memory needs a positive number of megabytes\n";
-    return 2;
-  }
-  const bool mode_given = std::find(args.begin(), args.end(), "--mode") != args.end();
-  if (!TakeOption(args, "--mode", [&](const std::string& v) {
-        if (v == "move")
-          options.mode = SolveMode::MoveOptimal;
-        else if (v == "push")
-          options.mode = SolveMode::PushOptimal;
-        else if (v == "any")
-          options.mode = SolveMode::AnySolution;
-        else
-          return false;
-        return true;
-      })) {
-    std::cerr << "--mode needs move, push or any\n";
+  if (const std::string fault = TakeSolveOptions(args, options); !fault.empty()) {
+    std::cerr << fault << '\n';
     return 2;
   }
   const double budget = options.budget;
@@ -415,7 +334,7 @@ int Run(std::vector<std::string> args) {
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "check" && !rest.empty()) return Check(rest, budget);
   if (command == "solve" && rest.size() == 1) return SolveFile(rest[0], options);
-  if (mode_given) {  // only the solve command has modes
+  if (options.mode_given) {  // only the solve command has modes
     std::cerr << kUsage;
     return 2;
   }

@@ -78,6 +78,10 @@ class Backend {
   // thread (the worker's, when its answer is ready).
   virtual void Wake() {}
 
-  // A fatal fault found before the game's own window could show it.
-  virtual void ReportFatal(const std::string& message) { (void)message; }
+  // A fatal fault found before the game's own window could show it, in the system's message
+  // box; false when that could not be shown.
+  virtual bool ReportFatal(const std::string& message) {
+    (void)message;
+    return false;
+  }
 };

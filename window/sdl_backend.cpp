@@ -273,8 +273,8 @@ void SdlBackend::ShowWindow(bool maximized) {
 
 void SdlBackend::Minimize() { SDL_MinimizeWindow(window_); }
 
-void SdlBackend::ReportFatal(const std::string& message) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Korvalith", message.c_str(), nullptr);
+bool SdlBackend::ReportFatal(const std::string& message) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Korvalith", message.c_str(), nullptr) == 0;
 }
 
 Rect HelpWindowPlace(const Rect& game, const Rect& usable, int width, int height) {

@@ -151,7 +151,7 @@ int64_t Window::ClockFromSystem(JournalEntry::Kind kind, int64_t system_now) {
   if (NextEntryIs(kind, pump)) {
     const int64_t recorded = session_start_ + replay_.front().micros;
     replay_.pop_front();
-    if (recorded > backend_.NowMicros()) backend_.SleepUntil(recorded);
+    SleepInReplay(recorded);
     return recorded;
   }
   if (replaying()) {  // the game asks where the journal has nothing: it no longer matches
@@ -161,6 +161,17 @@ int64_t Window::ClockFromSystem(JournalEntry::Kind kind, int64_t system_now) {
   if (journal_out_)
     *journal_out_ << FormatJournalEntry({pump, kind, system_now - session_start_, {}}) << std::endl;
   return system_now;
+}
+
+// BUGFIX: a replay slept through to its recorded time deaf to everything, so a journal with a far
+// time could only be killed; the desktop's close (and so a TERM signal) still ends it.
+void Window::SleepInReplay(int64_t until) {
+  while (backend_.NowMicros() < until) {
+    backend_.WaitForEvent(until);
+    PlatformEvent e;
+    while (backend_.PollEvent(e))
+      if (e.type == PlatformEvent::Type::Close && e.window == WindowId::Main) End();
+  }
 }
 
 namespace {

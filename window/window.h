@@ -114,6 +114,7 @@ class Window {
   void PollEvents();
   int64_t ClockFromSystem(JournalEntry::Kind kind, int64_t system_now);
   bool NextEntryIs(JournalEntry::Kind kind, int64_t pump) const;
+  void SleepInReplay(int64_t until);
   void RunTimers(int64_t now);
   void ApplyTimer2TicksUpTo(int64_t now);
   void ApplyRepaints();

@@ -7,7 +7,7 @@
 #include <chrono>
 
 #include "bench/aids/positions.h"
-#include "tools/levels/deadlock.h"
+#include "solver/deadlock.h"
 
 namespace {
 

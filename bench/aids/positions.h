@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/grid.h"
+#include "solver/grid.h"
 #include "tools/levels/level_source.h"
 
 struct BenchPosition {

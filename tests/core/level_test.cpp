@@ -85,7 +85,7 @@ TEST(LevelTest, SplitsEveryCodeIntoTheTwoLayers) {
 
 TEST(LevelTest, ReadsOnly235BytesAndIgnoresTheBytesOutsideTheGrid) {
   TempDir dir;
-  std::string bytes = LevelBytes({{16, Cell::Player}}, 300);
+  std::string bytes = LevelBytes({{16, Cell::Player}, {17, Cell::Gem}}, 300);
   for (int p : {1, 15, 232, 235}) bytes[static_cast<size_t>(p - 1)] = Cell::Gem;
   dir.Write("level1", bytes);
   Start s = StartIn(dir, 1);
@@ -93,7 +93,7 @@ TEST(LevelTest, ReadsOnly235BytesAndIgnoresTheBytesOutsideTheGrid) {
   EXPECT_EQ(s.Terrain.size(), 235u);
   int gems = 0;
   for (int p = kFirstCell; p <= kLastCell; ++p) gems += HoldsGem(CodeAt(s.Terrain, p));
-  EXPECT_EQ(gems, 0);
+  EXPECT_EQ(gems, 1);
 }
 
 TEST(LevelTest, FatalFaultsNameTheFileAndTheFault) {
@@ -107,6 +107,8 @@ TEST(LevelTest, FatalFaultsNameTheFileAndTheFault) {
        "Level file levels/level7 is 234 bytes long; a level needs at least 235."},
       {"no player", LevelBytes({{16, Cell::Gem}, {17, Cell::Target}}),
        "Level file levels/level7 has no player cell."},
+      {"no gem", LevelBytes({{16, Cell::Player}, {17, Cell::Target}}),
+       "Level file levels/level7 has no gem."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -22,4 +22,13 @@ TEST(FatalErrorTest, AMissingPictureIsReportedWithoutTheGamesWindow) {
       << h.backend().fatal_report;
 }
 
+TEST(FatalErrorTest, WhereTheSystemsBoxFailsTheGamesOwnWindowShowsItUntilAnswered) {
+  Harness h([](const TempDir& d) { std::filesystem::remove(d.path() / "assets" / "frame.png"); });
+  h.backend().system_message_box = false;
+  h.KeyDown(Key::Return, 300);
+  ASSERT_TRUE(h.RunUntil([&] { return h.ended(); }, 5000));
+  EXPECT_GE(h.now_ms(), 300) << "it waited for the answer";
+  EXPECT_EQ(h.exit_code(), 1);
+}
+
 }  // namespace

@@ -80,7 +80,7 @@ TEST(JournalTest, AReplayedSessionEndsInTheSamePixelsAndFiles) {
   TempDir data;
   ProgramOptions replaying;
   replaying.data_dir = data.path();
-  replaying.replay = journal;
+  replaying.replay = ReadJournal(journal);
   Harness r(nullptr, 1920, replaying);
   r.RunUntil([&] { return r.now_ms() >= kEndMs; }, 2 * kEndMs);
   const RunEnd replayed = EndOf(r, data.path());
@@ -147,9 +147,55 @@ TEST(JournalTest, AJournalThatCannotBeReadSaysWhereAndWhy) {
     EXPECT_NE(std::string(e.what()).find("line 4: entries out of order"), std::string::npos)
         << e.what();
   }
+  // Times of the clock start at 0, never go back, and stay within a session's length.
+  const struct {
+    const char* entries;
+    const char* line;
+  } times[] = {
+      {"1 wake 900000000000000\n", "line 2"},
+      {"1 wake 9223372036854775807\n", "line 2"},
+      {"1 wake -9223372036854775808\n", "line 2"},
+      {"1 wake 5000\n7 stall 4000\n", "line 3"},
+  };
+  for (const auto& t : times) {
+    dir.Write("time", std::string("korvalith-journal 1\n") + t.entries);
+    try {
+      ReadJournal(dir.path() / "time");
+      ADD_FAILURE() << "read: " << t.entries;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(t.line), std::string::npos) << e.what();
+    }
+  }
   dir.Write("other", "some other file\n");
   EXPECT_THROW(ReadJournal(dir.path() / "other"), std::runtime_error);
   EXPECT_THROW(ReadJournal(dir.path() / "missing"), std::runtime_error);
+}
+
+// A journal asks for a time far ahead; the desktop's close still ends the replay at once.
+TEST(JournalTest, AReplayWaitingForAFarTimeStillEndsOnClose) {
+  const TempDir data;
+  ProgramOptions options;
+  options.data_dir = data.path();
+  options.replay.emplace();
+  options.replay->entries.push_back(
+      {1, JournalEntry::Kind::Wake, 20LL * 24 * 3600 * 1'000'000, {}});
+  Harness h(nullptr, 1920, options);
+  h.Send(MakeEvent(PlatformEvent::Type::Close), 1000);
+  ASSERT_TRUE(h.RunUntil([&] { return h.ended(); }, 5000));
+  EXPECT_EQ(h.exit_code(), 0);
+  EXPECT_LT(h.now_ms(), 5000);
+}
+
+// A recording whose data file cannot be read says so and leaves no journal behind.
+TEST(JournalTest, ARecordingWhoseDataFileIsAFolderMakesNoJournal) {
+  const TempDir out;
+  ProgramOptions options;
+  options.record = out.path() / "journal";
+  Harness h([](const TempDir& d) { fs::create_directory(d.path() / "bestmoves"); }, 1920, options);
+  ASSERT_TRUE(h.RunUntil([&] { return h.ended(); }, 1000));
+  EXPECT_EQ(h.exit_code(), 1);
+  EXPECT_EQ(h.backend().fatal_report, "Could not read the file bestmoves: it is a folder.");
+  EXPECT_FALSE(fs::exists(out.path() / "journal"));
 }
 
 }  // namespace

@@ -2,11 +2,12 @@
 
 #include <atomic>
 
+#include "core/board_adapter.h"
 #include "core/hint_search.h"
 #include "core/playfield.h"
+#include "solver/solver.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/level_text.h"
-#include "tools/levels/solver.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/levels/plain_text.h"
+#include "solver/plain_text.h"
 
 Grid BoardFromRows(const std::vector<std::string>& rows) {
   const Placement placed = PlaceInGrid(rows);

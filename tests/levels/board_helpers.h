@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/grid.h"
+#include "solver/grid.h"
 
 // Places text rows in the field; the test fails (and an empty grid comes back) if they do not fit.
 Grid BoardFromRows(const std::vector<std::string>& rows);

@@ -1,4 +1,4 @@
-#include "tools/levels/deadlock.h"
+#include "solver/deadlock.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <iterator>
 #include <set>
 
+#include "solver/solver.h"
 #include "tests/levels/board_helpers.h"
 #include "tools/levels/level_source.h"
-#include "tools/levels/solver.h"
 
 namespace {
 

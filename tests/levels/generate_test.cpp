@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "solver/solver.h"
 #include "tests/support/temp_dir.h"
 #include "tools/levels/replay.h"
-#include "tools/levels/solver.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/levels/plain_text.h"
+#include "solver/plain_text.h"
 
 #include <gtest/gtest.h>
 

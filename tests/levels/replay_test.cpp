@@ -53,4 +53,10 @@ TEST(ReplayLevel, ReadsFromTheLevelsFolderLikeTheGame) {
   EXPECT_TRUE(ReplayLevel(dir.path(), 2, "RR").solved);
 }
 
+TEST(ReplayLevel, ReadsLevelsPastTheGamesHundred) {
+  TempDir dir;
+  dir.Write("level256", FileFromGrid(BoardFromRows(kBoard)));
+  EXPECT_TRUE(ReplayLevel(dir.path(), 256, "RR").solved);
+}
+
 }  // namespace

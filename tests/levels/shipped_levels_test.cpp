@@ -7,11 +7,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "solver/solver.h"
+#include "startup/start.h"
 #include "tests/levels/board_helpers.h"
 #include "tools/levels/check.h"
 #include "tools/levels/level_source.h"
 #include "tools/levels/replay.h"
-#include "tools/levels/solver.h"
 
 namespace {
 

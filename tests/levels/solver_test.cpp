@@ -1,4 +1,4 @@
-#include "tools/levels/solver.h"
+#include "solver/solver.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "solver/grid.h"
+#include "solver/plain_text.h"
+#include "tests/levels/board_helpers.h"
 #include "tests/support/temp_dir.h"
-#include "tools/levels/grid.h"
-#include "tools/levels/plain_text.h"
 
 namespace {
 
@@ -39,6 +40,15 @@ TEST(ToolkitProgram, BadInputAndOutputAreMessagesNotAborts) {
   dir.Write("source",
             "Title: Odd\nMoves: 1\nPushes: 1\nSolution: R\n#####\n#@$.#\n#####\n\n"
             "Title: Bad\nMoves: 1\nPushes: 1\nSolution: R\n#####\n#@$x#\n#####\n");
+  const std::string one_level =
+      "Title: One\nMoves: 1\nPushes: 1\nSolution: R\n#####\n#@$.#\n#####\n";
+  std::string many_levels;
+  for (int i = 0; i < 256; ++i) many_levels += one_level + "\n";
+  dir.Write("one", one_level);
+  dir.Write("many", many_levels);
+  dir.Write("level99999999999", FileFromGrid(BoardFromRows({"#####", "#@$.#", "#####"})));
+  std::filesystem::create_directories(dir.path() / "blocked" / "level1");  // cannot be written
+  dir.Write("stale/levels/level1", FileFromGrid(BoardFromRows({"#####", "#@ $.#", "######"})));
   const std::string d = dir.path().string();
   const struct {
     const char* name;
@@ -46,6 +56,13 @@ TEST(ToolkitProgram, BadInputAndOutputAreMessagesNotAborts) {
     int exit_code;
     std::string says;
   } cases[] = {
+      {"256 levels", "build " + d + "/many " + d + "/many-out", 0, "built 256 levels"},
+      {"a levels folder in the output folder", "build " + d + "/one " + d + "/stale", 0,
+       "built 1 levels"},
+      {"level file that cannot be written", "build " + d + "/one " + d + "/blocked", 1,
+       "level 1: cannot write " + d + "/blocked/level1"},
+      {"level number beyond an int", "render " + d + "/level99999999999 " + d + "/x.png", 1,
+       "level99999999999: the level number is too large"},
       {"count beyond int", "build " + d + "/oversized " + d + "/out", 1,
        "a count of 9444444444 is too large"},
       {"folder as the file to check", "check " + d, 1, "cannot be read"},

@@ -1,9 +1,12 @@
 #include "startup/data_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "tests/support/temp_dir.h"
 #include "window/fatal_error.h"
@@ -148,6 +151,15 @@ TEST(SpeedFileTest, LinesThatAreNotSixteenBitIntegersAreFatal) {
   }
 }
 
+TEST(SpeedFileTest, AFaultQuotesOnlyTheStartOfALongLine) {
+  TempDir dir;
+  dir.Write("speed", "50\r\n" + std::string(1'000'000, '7') + "x\r\n");
+  Start s = StartIn(dir);
+  EXPECT_EQ(FatalMessage([&] { ReadSpeedFile(s); }),
+            "Settings file speed: line 2 \"77777777777777777777...\" is not a whole number from "
+            "-32768 to 32767.");
+}
+
 TEST(SpeedFileTest, AcceptsSignsAndTheRangeEnds) {
   TempDir dir;
   dir.Write("speed", "-32768\r\n+32767\r\n");
@@ -163,6 +175,48 @@ TEST(DataFilesTest, UnwritableFolderIsFatalAndNamesTheFile) {
   s.DataDir = dir.path() / "no-such-folder";
   EXPECT_NE(FatalMessage([&] { LoadBestMoves(s); }).find("record file bestmoves"),
             std::string::npos);
+}
+
+// A folder where a player's file belongs is that file's fault, never an escaping read error.
+TEST(DataFilesTest, AFolderInAFilesPlaceIsFatalAndNamesTheFile) {
+  const struct {
+    const char* folder;
+    std::function<void(Start&)> action;
+    const char* message;
+  } cases[] = {
+      {"solutions", [](Start& s) { SaveSolution(s, 1, 999'999, "R"); },
+       "Could not read the solutions file solutions: it is a folder."},
+      {"solutions", [](Start& s) { ReadSolutions(s); },
+       "Could not read the solutions file solutions: it is a folder."},
+      {"bestmoves", [](Start& s) { BeatsSavedRecord(s, 1, 5); },
+       "Could not read the record file bestmoves: it is a folder."},
+      {"speed", [](Start& s) { WriteSpeedFile(s); },
+       "Could not read the settings file speed: it is a folder."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    TempDir dir;
+    Start s = StartIn(dir);
+    LoadBestMoves(s);
+    std::filesystem::remove(dir.path() / c.folder);
+    std::filesystem::create_directory(dir.path() / c.folder);
+    EXPECT_EQ(FatalMessage([&] { c.action(s); }), c.message);
+  }
+}
+
+TEST(DataFilesTest, StartRemovesTheTemporariesThatDeadGamesLeftOfEachFile) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  const std::string dead = std::to_string(child);
+  TempDir dir;
+  for (const char* file : {"bestmoves", "speed", "solutions"})
+    dir.Write(std::string(file) + "." + dead + ".deadbeef.tmp", "x");
+  Start s = StartIn(dir);
+  LoadBestMoves(s);
+  ReadSpeedFile(s);
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_FALSE(entry.path().extension() == ".tmp") << entry.path();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "tools/levels/check.h"
 
-#include "tools/levels/solver.h"
+#include "solver/solver.h"
 
 namespace {
 

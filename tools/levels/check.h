@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/grid.h"
+#include "solver/grid.h"
 
 // Problems of a level file's bytes; solving is tried for at most solve_seconds.
 std::vector<std::string> CheckLevelFile(const std::string& bytes, double solve_seconds);

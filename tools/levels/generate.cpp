@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <random>
 
-#include "tools/levels/plain_text.h"
-#include "tools/levels/push_graph.h"
+#include "solver/plain_text.h"
+#include "solver/push_graph.h"
 #include "tools/levels/stats.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/grid.h"
+#include "solver/grid.h"
 
 struct GenerateOptions {
   uint32_t seed = 1;

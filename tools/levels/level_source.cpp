@@ -5,7 +5,7 @@
 #include <charconv>
 #include <utility>
 
-#include "tools/levels/plain_text.h"
+#include "solver/plain_text.h"
 
 namespace {
 

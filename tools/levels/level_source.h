@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/grid.h"
+#include "solver/grid.h"
 
 struct SourceLevel {
   std::string title;

@@ -1,6 +1,8 @@
 #include "tools/levels/render.h"
 
+#include <charconv>
 #include <regex>
+#include <stdexcept>
 
 #include "core/game.h"
 #include "core/level.h"
@@ -30,5 +32,11 @@ int FloorTileForFile(const std::filesystem::path& file) {
   std::smatch m;
   const std::string name = file.filename().string();
   if (!std::regex_match(name, m, std::regex(R"(level(\d+))"))) return FloorTileOfLevel(1);
-  return FloorTileOfLevel(std::stoi(m[1]));
+  // BUGFIX: a number too large for an int ended the toolkit with only "stoi" to say why.
+  const std::string digits = m[1];
+  int number = 0;
+  const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (fault != std::errc()) throw std::runtime_error(name + ": the level number is too large");
+  // The floors take turns, so a far level is drawn as its first like it.
+  return FloorTileOfLevel(number == 0 ? 0 : (number - 1) % 3 + 1);
 }

@@ -10,5 +10,6 @@
 Image RenderLevel(const std::string& bytes, int floor_tile,
                   const std::filesystem::path& program_dir);
 
-// The floor tile the game gives the level whose file is named "levelN"; 3 for other names.
+// The floor tile the game gives the level whose file is named "levelN"; 3 for other names. An N
+// beyond an int is a std::runtime_error.
 int FloorTileForFile(const std::filesystem::path& file);

@@ -1,6 +1,7 @@
 #include "tools/levels/replay.h"
 
 #include <cctype>
+#include <utility>
 
 #include "core/level.h"
 #include "core/move_rules.h"
@@ -20,11 +21,20 @@ int GemsPlaced(const Start& s) {
 
 ReplayResult ReplayLevel(const std::filesystem::path& program_dir, int number,
                          const std::string& solution) {
-  ReplayResult result;
   Start s;
   s.ProgramDir = program_dir;
-  s.Level = static_cast<uint8_t>(number);
-  LoadLevel(s);
+  // BUGFIX: the number went through the game's one-byte level counter, so level 256 read level0.
+  const std::string path = LevelFilePath(s, number);
+  return ReplayLevelFile(program_dir / path, path, solution);
+}
+
+ReplayResult ReplayLevelFile(const std::filesystem::path& file, const std::string& path,
+                             const std::string& solution) {
+  ReplayResult result;
+  Start s;
+  LevelLayers layers = ReadLevelFile(file, path);
+  s.Terrain = std::move(layers.terrain);
+  s.Objects = std::move(layers.objects);
   int px = 0, py = 0, gems = 0;
   for (int p = kFirstCell; p <= kLastCell; ++p) {
     const int code = CodeAt(s.Terrain, p);

@@ -13,3 +13,7 @@ struct ReplayResult {
 // Level `number` read from `program_dir` (or its "levels" folder), as the game reads it.
 ReplayResult ReplayLevel(const std::filesystem::path& program_dir, int number,
                          const std::string& solution);
+
+// The level file `file` (named `path` in messages), wherever it lies.
+ReplayResult ReplayLevelFile(const std::filesystem::path& file, const std::string& path,
+                             const std::string& solution);

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/grid.h"
-#include "tools/levels/push_graph.h"
-#include "tools/levels/solver.h"
+#include "solver/grid.h"
+#include "solver/push_graph.h"
+#include "solver/solver.h"
 
 struct StatsLimits {
   double solve_seconds = 60;

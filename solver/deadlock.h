@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "tools/levels/grid.h"
+#include "solver/grid.h"
 
 // Cells from which a gem, alone in the room, can never be pushed onto a target.
 std::array<bool, kCells> DeadCells(const Grid& grid);

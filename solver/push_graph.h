@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "tools/levels/grid.h"
+#include "solver/grid.h"
 
 struct PushPosition {
   std::vector<uint8_t> gems;  // room cells, ascending

@@ -1,10 +1,7 @@
-#include "tools/levels/grid.h"
+#include "solver/grid.h"
 
 #include <string_view>
 #include <vector>
-
-#include "core/level.h"
-#include "tools/levels/solver.h"
 
 namespace {
 // Bytes 1 to 15 and 232 to 235 of a file carry nothing for the game; we fill them with a

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/grid.h"
+#include "solver/grid.h"
 
 struct TextLevel {
   int line = 0;  // where the board begins, counted from 1

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/playfield.h"
+#include "solver/cells.h"
 
 inline constexpr int kCells = kColumns * kRows;
 
@@ -47,3 +47,7 @@ std::vector<Grid> PushesFrom(const Grid& grid);
 
 // The four neighbours of a cell in the order up, down, left, right; -1 off the grid.
 int Neighbour(int cell, int direction);
+
+// Letters of the four directions in the order of Neighbour: up, down, left, right.
+inline constexpr char kWalkLetters[] = "udlr";
+inline constexpr char kPushLetters[] = "UDLR";

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tools/levels/grid.h"
+#include "solver/grid.h"
 
 enum class SolveMode { MoveOptimal, PushOptimal, AnySolution };
 
@@ -69,7 +69,3 @@ Bound LowerBound(const Grid& grid);
 // cannot enter whose gems, with every other gem taken off the board, can neither all reach
 // targets nor let her in. Exposed for the tests; the search runs it after every push.
 bool CorralDeadlock(const Grid& grid);
-
-// Letters of the four directions in the order of Neighbour: up, down, left, right.
-inline constexpr char kWalkLetters[] = "udlr";
-inline constexpr char kPushLetters[] = "UDLR";

@@ -1,4 +1,4 @@
-#include "tools/levels/deadlock.h"
+#include "solver/deadlock.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/levels/push_graph.h"
+#include "solver/push_graph.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,0 +1,17 @@
+#include "core/board_adapter.h"
+
+#include "core/playfield.h"
+
+Grid PositionGrid(const Start& s, int px, int py) {
+  Grid grid;
+  const int player = CellIndex(px, py);
+  for (int p = kFirstCell; p <= kLastCell; ++p) {
+    const bool target = CodeAt(s.Terrain, p) == Cell::Target;
+    int code = target ? Cell::Target : Cell::Floor;
+    if (CodeAt(s.Terrain, p) == Cell::Wall || CodeAt(s.Objects, p) == Cell::Wall) code = Cell::Wall;
+    if (CodeAt(s.Objects, p) == Cell::Gem) code = target ? Cell::GemOnTarget : Cell::Gem;
+    if (p == player) code = target ? Cell::PlayerOnTarget : Cell::Player;
+    grid.codes[static_cast<size_t>(p - kFirstCell)] = static_cast<uint8_t>(code);
+  }
+  return grid;
+}

@@ -1,0 +1,57 @@
+// The solutions file: any bytes read as at most one line of move letters per level, and a save
+// changes the saved level's line alone, whatever the file held.
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "startup/data_files.h"
+#include "window/fatal_error.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One folder for the whole run, with a record file whose records are all still to be set;
+// removed at the run's end.
+struct Folder {
+  Folder() {
+    fs::create_directories(path);
+    Start s;
+    s.DataDir = path;
+    LoadBestMoves(s);
+  }
+  ~Folder() { fs::remove_all(path); }
+  const fs::path path =
+      fs::temp_directory_path() / ("korvalith-fuzz-solutions-" + std::to_string(::getpid()));
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
+  static const Folder folder;
+  Start s;
+  s.DataDir = folder.path;
+  LoadBestMoves(s);
+  // The first byte picks the level saved and its moves; the rest is the file as found.
+  const int level = 1 + data[0] % kLevelCount;
+  const std::string moves = std::string("udlrUDLR").substr(0, 1 + data[0] / kLevelCount % 8);
+  std::ofstream(s.DataDir / kSolutionsFileName, std::ios::binary)
+      .write(reinterpret_cast<const char*>(data) + 1, static_cast<std::streamsize>(size - 1));
+  const auto before = ReadSolutions(s);
+  if (before.size() != static_cast<size_t>(kLevelCount + 1) || !before[0].empty()) std::abort();
+  for (const std::string& line : before)
+    if (line.find_first_not_of("udlrUDLR") != std::string::npos) std::abort();
+  SaveSolution(s, level, RecordValue(s.BestMoves[level]), moves);
+  const auto after = ReadSolutions(s);
+  for (int k = 1; k <= kLevelCount; ++k) {
+    const auto i = static_cast<size_t>(k);
+    if (after[i] != (k == level ? moves : before[i])) std::abort();
+  }
+  return 0;
+}

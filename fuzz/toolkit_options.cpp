@@ -1,0 +1,33 @@
+// The toolkit's options: any arguments are taken or refused; what is taken is within the
+// ranges the commands promise, and the solver's options leave only the other arguments.
+
+#include "tools/levels/toolkit_options.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::vector<std::string> args(1);
+  for (size_t i = 0; i < size; ++i) {
+    if (data[i] == 0)
+      args.emplace_back();
+    else
+      args.back() += static_cast<char>(data[i]);
+  }
+  std::vector<std::string> rest = args;
+  SolveOptions solve;
+  if (TakeSolveOptions(rest, solve).empty()) {
+    if (!std::isfinite(solve.budget) || solve.budget <= 0 || !std::isfinite(solve.megabytes) ||
+        solve.megabytes <= 0)
+      std::abort();
+    if (rest.size() > args.size() || (args.size() - rest.size()) % 2 != 0) std::abort();
+  }
+  const GenerateRequest generate = ParseGenerateArgs(args);
+  if (generate.fault.empty() &&
+      (generate.out_dir.empty() || !CheckGenerateOptions(generate.options).empty()))
+    std::abort();
+  return 0;
+}
