@@ -8,17 +8,28 @@ packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-de
 case "${1:-play}" in
   test) packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
                    fonts-klaudia-berenika desktop-file-utils appstream clang libclang-rt-dev) ;;
-  package) packages+=(dpkg-dev lintian) ;;  # cpack -G DEB computes the dependencies with dpkg-dev
+  # dpkg-buildpackage and lintian, git for the package test; the rest is debian/control's.
+  package) packages+=(build-essential dpkg-dev debhelper lintian git) ;;
 esac
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+build_deps_missing() {
+  [[ ${1:-play} == package ]] && ! (cd "$(dirname "$0")/.." && dpkg-checkbuilddeps 2>/dev/null)
+}
+[[ ${#missing[@]} -eq 0 ]] && ! build_deps_missing "$@" && exit 0
 
 sudo=()
 [[ $(id -u) -ne 0 ]] && sudo=(sudo)
-echo "Installing missing packages: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing missing packages: ${missing[*]}"
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+if build_deps_missing "$@"; then
+  echo "Installing the build dependencies of debian/control"
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get build-dep -y -qq --no-install-recommends \
+    "$(cd "$(dirname "$0")/.." && pwd)"
+fi

@@ -237,9 +237,11 @@ int Render(const std::string& file, const std::string& out) {
     std::cerr << file << ": not a level file of at least 235 bytes\n";
     return 1;
   }
-  // The pictures of an install, else those of the source tree this program was built from.
+  // The pictures of an install, else those of the game folder of the build it belongs to.
+  const std::filesystem::path program_dir = ProgramDirectory();
   const std::filesystem::path pictures_dir =
-      GameFilesDirectory(ProgramDirectory(), KORVALITH_DATA_FROM_BIN, KORVALITH_SOURCE_DIR);
+      GameFilesDirectory(program_dir, KORVALITH_DATA_FROM_BIN,
+                         (program_dir / KORVALITH_GAME_FROM_BIN).lexically_normal());
   SavePicture(RenderLevel(bytes, FloorTileForFile(file), pictures_dir), out);
   return 0;
 }
@@ -350,6 +352,14 @@ int Run(std::vector<std::string> args) {
     return 2;
   }
   const double budget = options.budget;
+  const std::vector<std::string> known = {"--help", "--version", "--csv",  "--positions",
+                                          "--seed", "--count",   "--gems", "--size"};
+  for (const auto& arg : args) {
+    if (arg.rfind("--", 0) == 0 && std::find(known.begin(), known.end(), arg) == known.end()) {
+      std::cerr << "korvalith-levels: unknown option " << arg << '\n' << kUsage;
+      return 2;
+    }
+  }
   if (args.empty()) {
     std::cerr << kUsage;
     return 2;

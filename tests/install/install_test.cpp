@@ -1,161 +1,41 @@
-// The game as installed: from a read-only prefix, it keeps the player's records in the player's
-// data folder and writes nothing into the install. Waits are for conditions, generous, and
-// never timed: the machine may be busy.
+// The install's files: the programs answer on the command line, and the desktop finds the
+// entry, the icons, the licences and the manual pages where it looks for them.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <iterator>
-#include <map>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "tests/support/level_text.h"
-#include "tests/support/temp_dir.h"
-#include "tests/support/virtual_display.h"
+#include "tests/install/installed.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Every path under `root` with its size and time of change: a write anywhere shows.
-std::map<std::string, std::string> Snapshot(const fs::path& root) {
-  std::map<std::string, std::string> entries;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    struct stat st {};
-    lstat(entry.path().c_str(), &st);
-    entries[fs::relative(entry.path(), root).string()] =
-        std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
-        std::to_string(st.st_mtim.tv_nsec) + " " + std::to_string(st.st_mode);
-  }
-  return entries;
-}
-
-bool WaitFor(const std::function<bool()>& done, int timeout_ms = 60'000) {
-  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
-  while (!done()) {
-    if (Clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
-
-int RunTool(const std::vector<std::string>& argv, std::string* output = nullptr) {
-  return RunCommand(
-      argv, [] {}, output, 120'000);
-}
-
-// An install into a temporary prefix, with a home folder for the player beside it.
-class Installed : public testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(
-        RunTool({CMAKE_COMMAND, "--install", KORVALITH_BUILD_DIR, "--prefix", prefix_.string()}),
-        0);
-  }
-
-  void TearDown() override { RunTool({"chmod", "-R", "u+w", prefix_.string()}); }
-
-  // What the installed program prints on both its outputs, and its exit status.
-  int RunInstalled(const std::string& command_line, std::string& output) {
-    return RunTool({"sh", "-c", (prefix_ / "bin").string() + "/" + command_line + " 2>&1"},
-                   &output);
-  }
-
-  TempDir root_;
-  const fs::path prefix_ = root_.path() / "usr";
-  const fs::path home_ = root_.path() / "home";
-  const fs::path data_home_ = root_.path() / "data";
-};
-
-TEST_F(Installed, KeepsRecordsInThePlayersFolderAndWritesNothingIntoTheInstall) {
-  if (!VirtualDisplay::Available()) GTEST_SKIP() << "Xvfb is not installed";
-  // Level 1 becomes a single push, so that a move solves it.
-  std::ofstream(prefix_ / "share/korvalith/levels/level1", std::ios::binary)
-      << LevelFromRows({"#####", "#@$.#", "#####"});
-  ASSERT_EQ(RunTool({"chmod", "-R", "a-w", prefix_.string()}), 0);
-  const auto installed = Snapshot(prefix_);
-
-  VirtualDisplay display(640, 480);
-  const fs::path records = data_home_ / "korvalith";
-  const std::string log = (root_.path() / "game.log").string();
-  BackgroundProgram game({(prefix_ / "bin/korvalith").string()},
-                         {{"HOME", home_.string()},
-                          {"XDG_DATA_HOME", data_home_.string()},
-                          {"XDG_CONFIG_HOME", (home_ / ".config").string()},
-                          {"XDG_CACHE_HOME", (home_ / ".cache").string()}},
-                         log);
-  // The settings file is read as the title menu comes up.
-  ASSERT_TRUE(WaitFor([&] { return fs::exists(records / "speed") || !game.Running(); }))
-      << "no settings file in the player's data folder " << records;
-  ASSERT_TRUE(game.Running()) << ReadAll(log);
-  ASSERT_EQ(RunTool({"xdotool", "search", "--sync", "--name", "^Korvalith$", "windowfocus",
-                     "--sync", "%1"}),
-            0);
-
-  // START GAME, the push, and Return on the record screen. A press SDL takes for the click that
-  // focused, or a key pressed and released between two looks of the game, is lost: the round
-  // is tried again. Each step is harmless where it comes too early or too late.
-  const std::string solved = "1\r\n";
-  auto record_saved = [&] { return ReadAll(records / "bestmoves").substr(0, 3) == solved; };
-  const auto deadline = Clock::now() + std::chrono::seconds(120);
-  while (!record_saved() && Clock::now() < deadline && game.Running()) {
-    // 315, 283: the START GAME button.
-    RunTool({"xdotool", "search", "--name", "^Korvalith$", "mousemove", "--window", "%1", "315",
-             "283", "click", "1"});
-    RunTool({"xdotool", "key", "--delay", "100", "Right"});
-    RunTool({"xdotool", "key", "--delay", "100", "Return"});
-    WaitFor(record_saved, 1000);
-  }
-  ASSERT_TRUE(record_saved()) << "the game never saved the record of level 1; its output: "
-                              << ReadAll(log);
-
-  std::string no_records;
-  for (int k = 2; k <= 100; ++k) no_records += "999999\r\n";
-  EXPECT_EQ(ReadAll(records / "bestmoves"), solved + no_records);
-  EXPECT_EQ(ReadAll(records / "speed"), " 50 \r\n 1 \r\n");
-  std::string no_solutions;
-  for (int k = 2; k <= 40; ++k) no_solutions += "\r\n";
-  EXPECT_EQ(ReadAll(records / "solutions"), "R\r\n" + no_solutions) << "the record's one push";
-  for (const auto& entry : fs::directory_iterator(records)) {
-    EXPECT_TRUE((std::set<std::string>{"bestmoves", "speed", "solutions", "bestmoves.lock",
-                                       "speed.lock"}
-                     .count(entry.path().filename())))
-        << "left in the data folder: " << entry.path();
-  }
-  EXPECT_EQ(Snapshot(prefix_), installed) << "the game wrote into its install";
-}
-
 TEST_F(Installed, ProgramsAnswerHelpVersionAndWrongOptions) {
   const struct {
-    std::string command_line;
+    fs::path program;
+    std::string arguments;
     int status;
     std::string says;
   } cases[] = {
-      {"korvalith --help", 0, "usage: korvalith [--record FILE | --replay FILE]"},
-      {"korvalith --version", 0, "korvalith " KORVALITH_VERSION "\n"},
-      {"korvalith --fullscreen", 2, "korvalith: unknown option --fullscreen\nusage:"},
-      {"korvalith --record", 2, "korvalith: --record needs a file name\nusage:"},
-      {"korvalith-levels --help", 0, "usage: korvalith-levels check"},
-      {"korvalith-levels --version", 0, "korvalith-levels " KORVALITH_VERSION "\n"},
+      {game_, "--help", 0, "usage: korvalith [--record FILE | --replay FILE]"},
+      {game_, "--version", 0, "korvalith " KORVALITH_VERSION "\n"},
+      {game_, "--fullscreen", 2, "korvalith: unknown option --fullscreen\nusage:"},
+      {game_, "--record", 2, "korvalith: --record needs a file name\nusage:"},
+      {toolkit_, "--help", 0, "usage: korvalith-levels check"},
+      {toolkit_, "--version", 0, "korvalith-levels " KORVALITH_VERSION "\n"},
+      {toolkit_, "--bogus", 2, "korvalith-levels: unknown option --bogus\nusage:"},
   };
   for (const auto& c : cases) {
+    const std::string command_line = "'" + c.program.string() + "' " + c.arguments;
     std::string output;
-    EXPECT_EQ(RunInstalled(c.command_line, output), c.status) << c.command_line;
-    EXPECT_NE(output.find(c.says), std::string::npos) << c.command_line << " said: " << output;
+    EXPECT_EQ(RunTool({"sh", "-c", command_line + " 2>&1"}, &output), c.status) << command_line;
+    EXPECT_NE(output.find(c.says), std::string::npos) << command_line << " said: " << output;
   }
 }
 
@@ -188,6 +68,86 @@ TEST_F(Installed, DesktopEntryAndMetainfoPassTheirValidators) {
     if (status == -1) GTEST_SKIP() << argv[0] << " is not installed";
     EXPECT_EQ(status, 0) << argv[0] << ": " << output;
   }
+}
+
+// The entry names the icon the theme holds at every size, and the window class of the game.
+TEST_F(Installed, DesktopEntryNamesTheScalableIconAndTheWindowClass) {
+  const std::string entry =
+      ReadAll(prefix_ / "share/applications/io.github.korvalith.korvalith.desktop");
+  EXPECT_NE(entry.find("\nIcon=korvalith\n"), std::string::npos) << entry;
+  // SDL names the window's class after the program.
+  EXPECT_NE(entry.find("\nStartupWMClass=" + game_.filename().string() + "\n"), std::string::npos)
+      << entry;
+  const std::string svg = ReadAll(prefix_ / "share/icons/hicolor/scalable/apps/korvalith.svg");
+  EXPECT_EQ(svg.rfind("<?xml", 0), 0u) << "not an SVG file";
+  EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
+  EXPECT_NE(svg.find("viewBox=\"0 0 256 256\""), std::string::npos) << "not square";
+}
+
+// Every licence the copyright file names has its full text beside it.
+TEST_F(Installed, LicencesOfTheCopyrightFileAreThere) {
+  const fs::path docs = prefix_ / "share/doc/korvalith";
+  const std::string copyright = ReadAll(docs / "copyright");
+  const struct {
+    std::string licence, text;
+  } cases[] = {
+      {"GPL-3.0-or-later",
+       "GNU GENERAL PUBLIC LICENSE\n                       Version 3, 29 June 2007"},
+      {"CC-BY-SA-4.0", "Creative Commons Attribution-ShareAlike 4.0 International Public\nLicense"},
+      {"CC0-1.0", "Creative Commons Legal Code\n\nCC0 1.0 Universal"},
+  };
+  std::set<std::string> named;
+  for (size_t at = 0; (at = copyright.find("\nLicense: ", at)) != std::string::npos; ++at)
+    named.insert(copyright.substr(at + 10, copyright.find('\n', at + 1) - at - 10));
+  std::set<std::string> shipped;
+  for (const auto& c : cases) {
+    shipped.insert(c.licence);
+    EXPECT_NE(ReadAll(docs / "LICENSES" / (c.licence + ".txt")).find(c.text), std::string::npos)
+        << c.licence;
+  }
+  EXPECT_EQ(named, shipped) << "the copyright file names other licences than LICENSES/ holds";
+
+  // Debian has no common copy of CC-BY-SA-4.0: the copyright file carries the whole text.
+  const std::string header = "\nLicense: CC-BY-SA-4.0\n ";
+  size_t at = copyright.find(header);
+  ASSERT_NE(at, std::string::npos) << "no paragraph with the text of CC-BY-SA-4.0";
+  std::string text;
+  for (at += header.size() - 1; at < copyright.size() && copyright[at] == ' ';) {
+    const size_t end = copyright.find('\n', at);
+    const std::string line = copyright.substr(at + 1, end - at - 1);
+    text += (line == "." ? "" : line) + "\n";
+    at = end == std::string::npos ? end : end + 1;
+  }
+  EXPECT_EQ(text, ReadAll(docs / "LICENSES/CC-BY-SA-4.0.txt"));
+}
+
+// The uninstall takes every file of the install and the folders left empty, but the player's
+// records with their folder and the prefix's standard folders.
+TEST_F(Installed, UninstallLeavesOnlyTheRecordsAndTheStandardFolders) {
+  const fs::path records = prefix_ / "share/korvalith/bestmoves";
+  std::string manifest;
+  for (const auto& entry : fs::recursive_directory_iterator(prefix_))
+    if (!entry.is_directory()) manifest += entry.path().string() + "\n";
+  const fs::path manifest_file = root_.path() / "install_manifest.txt";
+  std::ofstream(manifest_file) << manifest;
+  std::ofstream(records) << "1\r\n";
+  ASSERT_EQ(RunTool({CMAKE_COMMAND, "-DMANIFEST=" + manifest_file.string(),
+                     "-DTOOLKIT=bin/korvalith-levels", "-DSTAY=" KORVALITH_STANDARD_FOLDERS, "-P",
+                     KORVALITH_UNINSTALL_SCRIPT}),
+            0);
+
+  std::set<std::string> left;
+  for (const auto& entry : fs::recursive_directory_iterator(prefix_))
+    left.insert(fs::relative(entry.path(), prefix_).string());
+  std::set<std::string> expected = {"share", "share/korvalith", "share/korvalith/bestmoves"};
+  for (fs::path folder = "bin"; !folder.empty(); folder = folder.parent_path())
+    expected.insert(folder.string());
+  for (fs::path folder = KORVALITH_INSTALL_GAMEDIR; !folder.empty(); folder = folder.parent_path())
+    expected.insert(folder.string());
+  for (fs::path folder = "share/man"; !folder.empty(); folder = folder.parent_path())
+    expected.insert(folder.string());
+  EXPECT_EQ(left, expected);
+  EXPECT_EQ(ReadAll(records), "1\r\n");
 }
 
 }  // namespace

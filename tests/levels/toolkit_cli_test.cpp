@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -90,12 +91,27 @@ TEST(ToolkitProgram, BadInputAndOutputAreMessagesNotAborts) {
       {"unknown solver mode", "solve " + d + "/file --mode fast", 2, "move, push or any"},
       {"mode without a value", "solve " + d + "/file --mode", 2, "move, push or any"},
       {"memory not a number", "solve " + d + "/file --memory lots", 2, "positive number"},
+      {"unknown option alone", "--bogus", 2, "korvalith-levels: unknown option --bogus\nusage:"},
+      {"unknown option to a command", "check " + d + "/file --fast", 2,
+       "korvalith-levels: unknown option --fast\nusage:"},
   };
   for (const auto& c : cases) {
     const Outcome o = RunToolkit(c.args);
     EXPECT_EQ(o.exit_code, c.exit_code) << c.name << ": " << o.said;
     EXPECT_NE(o.said.find(c.says), std::string::npos) << c.name << ": " << o.said;
   }
+}
+
+// Run from the build folder, render finds the pictures of the build's game folder.
+TEST(ToolkitProgram, RenderDrawsAPicture) {
+  const TempDir dir;
+  const std::string out = (dir.path() / "level1.png").string();
+  const Outcome o = RunToolkit("render " KORVALITH_SOURCE_DIR "/levels/level1 " + out);
+  ASSERT_EQ(o.exit_code, 0) << o.said;
+  std::ifstream in(out, std::ios::binary);
+  std::string signature(8, '\0');
+  in.read(signature.data(), 8);
+  EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
 }
 
 // The solve command says which mode it searched in and what it proved.
