@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <queue>
 #include <tuple>
@@ -196,6 +197,21 @@ const SolverCase kCases[] = {
 
 class SolverTable : public ::testing::TestWithParam<SolverCase> {};
 
+// The game itself plays `result` to the end on `grid`, in `result.moves` moves where
+// `count_moves`. A board without gems is left out: the game refuses such a level, and the
+// solver answers it with the empty line.
+void ExpectTheGameSolves(const Grid& grid, const SolveResult& result, bool count_moves) {
+  if (std::none_of(grid.codes.begin(), grid.codes.end(), HasGem)) {
+    EXPECT_EQ(result.solution, "");
+    return;
+  }
+  TempDir dir;
+  dir.Write("level1", FileFromGrid(grid));
+  const ReplayResult replay = ReplayLevel(dir.path(), 1, result.solution);
+  EXPECT_TRUE(replay.solved) << result.solution << ": " << replay.error;
+  if (count_moves) EXPECT_EQ(replay.moves, result.moves);
+}
+
 TEST_P(SolverTable, FindsTheBestSolutionTheGameAccepts) {
   const SolverCase& c = GetParam();
   const Grid grid = BoardFromRows(c.rows);
@@ -216,11 +232,7 @@ TEST_P(SolverTable, FindsTheBestSolutionTheGameAccepts) {
     EXPECT_EQ(result.moves, c.moves);
     EXPECT_EQ(result.pushes, c.pushes);
   }
-  TempDir dir;
-  dir.Write("level1", FileFromGrid(grid));
-  const ReplayResult replay = ReplayLevel(dir.path(), 1, result.solution);
-  EXPECT_TRUE(replay.solved) << result.solution << ": " << replay.error;
-  EXPECT_EQ(replay.moves, result.moves);
+  ExpectTheGameSolves(grid, result, true);
 }
 
 // Fewest pushes, then fewest moves, as the search over single moves finds them.
@@ -236,11 +248,7 @@ TEST_P(SolverTable, PushOptimalModeFindsTheFewestPushes) {
   ASSERT_TRUE(oracle.has_value());
   EXPECT_EQ(result.pushes, oracle->second);
   EXPECT_EQ(result.moves, oracle->first);
-  TempDir dir;
-  dir.Write("level1", FileFromGrid(grid));
-  const ReplayResult replay = ReplayLevel(dir.path(), 1, result.solution);
-  EXPECT_TRUE(replay.solved) << result.solution << ": " << replay.error;
-  EXPECT_EQ(replay.moves, result.moves);
+  ExpectTheGameSolves(grid, result, true);
 }
 
 // Without the move count the player's place is reduced to its area; the solution must still
@@ -251,10 +259,7 @@ TEST_P(SolverTable, AnySolutionModeAgreesOnSolvability) {
   const SolveResult result = Solve(grid, {.seconds = 30, .mode = SolveMode::AnySolution});
   ASSERT_EQ(result.status, c.status) << StatusName(result.status);
   if (c.status != SolveStatus::Solved) return;
-  TempDir dir;
-  dir.Write("level1", FileFromGrid(grid));
-  const ReplayResult replay = ReplayLevel(dir.path(), 1, result.solution);
-  EXPECT_TRUE(replay.solved) << result.solution << ": " << replay.error;
+  ExpectTheGameSolves(grid, result, false);
 }
 
 // The estimate the search counts on must never pass the true optimum, or it could miss it.
