@@ -217,7 +217,7 @@ TEST(Collection, LevelOptionStartsThatLevelWithTheHint) {
   EXPECT_EQ(h.s().FloorTile, 3);
   EXPECT_FALSE(h.w().screen().Buttons[0]->visible());
   h.Press(Key::H);
-  ASSERT_TRUE(h.RunUntil([&] { return !h.lv().HintMoves.empty(); }, 10'000))
+  ASSERT_TRUE(h.RunUntil([&] { return h.lv().HintShown.has_value(); }, 10'000))
       << "the hint works on a collection's level";
 }
 

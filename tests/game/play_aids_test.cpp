@@ -106,11 +106,13 @@ TEST(HintTest, TheStoredSolutionAnswersAlongItsLine) {
   });
   StartOn(h);
   AskForHint(h);
-  EXPECT_EQ(h.lv().HintMoves, "rU");
+  ASSERT_TRUE(h.lv().HintShown);
+  EXPECT_EQ(h.lv().HintShown->moves, "rU");
   EXPECT_TRUE(NoteSays(h, "Hint: the best next push, proven; 8 moves to go")) << Note(h).caption();
   Move(h, Key::Right);
   AskForHint(h);
-  EXPECT_EQ(h.lv().HintMoves, "U");
+  ASSERT_TRUE(h.lv().HintShown);
+  EXPECT_EQ(h.lv().HintShown->moves, "U");
   EXPECT_TRUE(NoteSays(h, "proven; 7 moves to go")) << Note(h).caption();
 }
 
@@ -122,7 +124,8 @@ TEST(HintTest, AProvenHintIsKeptForThePositionsAlongItsLine) {
   EXPECT_EQ(h.lv().Proven.Rest(Position(h)), std::nullopt);
   AskForHint(h);
   ASSERT_TRUE(NoteSays(h, "proven")) << Note(h).caption();
-  for (char letter : h.lv().HintMoves) Move(h, KeyOf(letter));
+  ASSERT_TRUE(h.lv().HintShown);
+  for (char letter : h.lv().HintShown->moves) Move(h, KeyOf(letter));
   const auto rest = h.lv().Proven.Rest(Position(h));
   ASSERT_TRUE(rest.has_value());
   EXPECT_EQ(static_cast<int>(rest->size()), Optimum(Position(h)));
@@ -207,11 +210,11 @@ TEST(HintTest, AnHReleasedBeforeTheLoopLooksShowsThatItThinksAtOnce) {
 TEST(HintTest, HAgainThinksLongerAndABetterAnswerTakesTheShownOnesPlace) {
   Harness h(BoardAsLevel1({"######", "#@$ .#", "######"}));
   StartOn(h);
-  h.lv().HintFound = Hint{Hint::Kind::Unproven, "R", 9};  // as a first answer over budget
+  h.lv().HintFound = Hint{Hint::Kind::Unproven, "R", 9, {}};  // as a first answer over budget
   h.lv().HintsAsked = 1;
   h.RunFor(100);
   ASSERT_TRUE(NoteSays(h, "not proven the best; 9 moves to go"));
-  h.lv().HintFound = Hint{Hint::Kind::Unproven, "R", 12};  // a longer way: not shown
+  h.lv().HintFound = Hint{Hint::Kind::Unproven, "R", 12, {}};  // a longer way: not shown
   h.RunFor(100);
   EXPECT_TRUE(NoteSays(h, "9 moves to go"));
 

@@ -209,7 +209,9 @@ void ExpectTheGameSolves(const Grid& grid, const SolveResult& result, bool count
   dir.Write("level1", FileFromGrid(grid));
   const ReplayResult replay = ReplayLevel(dir.path(), 1, result.solution);
   EXPECT_TRUE(replay.solved) << result.solution << ": " << replay.error;
-  if (count_moves) EXPECT_EQ(replay.moves, result.moves);
+  if (count_moves) {
+    EXPECT_EQ(replay.moves, result.moves);
+  }
 }
 
 TEST_P(SolverTable, FindsTheBestSolutionTheGameAccepts) {
