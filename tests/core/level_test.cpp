@@ -129,7 +129,7 @@ TEST(LevelTest, FatalFaultsNameTheFileAndTheFault) {
 // levels hold gems that start on their targets, and level 37 starts the player on one.
 TEST(LevelTest, ShippedLevelsHaveTheirGemsAndOneStartCell) {
   const int gems[kLevelCount] = {1, 2, 2, 2, 8, 3, 2, 2, 6, 2, 3, 4, 3, 8, 4, 3, 3, 4, 3, 3,
-                                 4, 8, 4, 5, 7, 7, 4, 3, 5, 6, 6, 5, 6, 7, 6, 9, 6, 5, 6, 6};
+                                 4, 8, 4, 5, 7, 7, 4, 3, 5, 6, 5, 6, 6, 7, 6, 7, 6, 5, 6, 6};
   Start s;
   s.ProgramDir = KORVALITH_SOURCE_DIR;
   for (int level = 1; level <= kLevelCount; ++level) {

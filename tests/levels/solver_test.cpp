@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <queue>
 #include <tuple>
@@ -105,7 +104,6 @@ void PrintTo(const SolverCase& c, std::ostream* os) { *os << c.name; }
 
 const SolverCase kCases[] = {
     {"OnePush", {"#####", "#@$.#", "#####"}, SolveStatus::Solved, 1, 1},
-    {"NoGems", {"#####", "#@ .#", "#####"}, SolveStatus::Solved, 0, 0},
     {"AlreadySolved", {"#####", "#@*.#", "#####"}, SolveStatus::Solved, 0, 0},
     {"WalkAroundTheGem",
      {"#######", "#     #", "#.@$  #", "#     #", "#######"},
@@ -198,13 +196,8 @@ const SolverCase kCases[] = {
 class SolverTable : public ::testing::TestWithParam<SolverCase> {};
 
 // The game itself plays `result` to the end on `grid`, in `result.moves` moves where
-// `count_moves`. A board without gems is left out: the game refuses such a level, and the
-// solver answers it with the empty line.
+// `count_moves`.
 void ExpectTheGameSolves(const Grid& grid, const SolveResult& result, bool count_moves) {
-  if (std::none_of(grid.codes.begin(), grid.codes.end(), HasGem)) {
-    EXPECT_EQ(result.solution, "");
-    return;
-  }
   TempDir dir;
   dir.Write("level1", FileFromGrid(grid));
   const ReplayResult replay = ReplayLevel(dir.path(), 1, result.solution);
@@ -365,6 +358,18 @@ TEST_P(SolverTable, MeetingAProvenLineKeepsTheAnswerBest) {
       }
     }
     ASSERT_TRUE(PlayMove(on_line, letter));
+  }
+}
+
+// The game refuses a level without gems, so the table above, checked against the game, cannot
+// hold one; the solver still answers it with the empty line in every mode.
+TEST(Solver, ABoardWithoutGemsIsSolvedByTheEmptyLine) {
+  const Grid grid = BoardFromRows({"#####", "#@ .#", "#####"});
+  for (SolveMode mode : {SolveMode::MoveOptimal, SolveMode::PushOptimal, SolveMode::AnySolution}) {
+    const SolveResult result = Solve(grid, {.seconds = 30, .mode = mode});
+    EXPECT_EQ(result.status, SolveStatus::Solved);
+    EXPECT_EQ(result.solution, "");
+    EXPECT_EQ(result.moves, 0);
   }
 }
 
