@@ -1,8 +1,6 @@
 // The data files a journal carries: put into the replay's folder exactly as the journal holds
 // them, the absent ones removed, and nothing else left there.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,21 +10,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "fuzz/run_folder.h"
 #include "startup/session_journal.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// One folder for the whole run, holding both data files before each input; removed at the end.
-struct Folder {
-  Folder() { fs::create_directories(path); }
-  ~Folder() { fs::remove_all(path); }
-  const fs::path path =
-      fs::temp_directory_path() / ("korvalith-fuzz-journal-files-" + std::to_string(::getpid()));
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream text(std::string(reinterpret_cast<const char*>(data), size));
@@ -36,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const std::runtime_error&) {
     return 0;
   }
-  static const Folder folder;
+  // Holds both data files before each input.
+  static const RunFolder folder("journal-files");
   for (const char* name : {"bestmoves", "speed"}) std::ofstream(folder.path / name) << "before";
   RestoreJournalFiles(journal, folder.path);
   int files = 0;

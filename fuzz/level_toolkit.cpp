@@ -2,8 +2,6 @@
 // names the problems of its shape, and any solution replays to a verdict with a reason when it
 // fails.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -11,24 +9,13 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz/run_folder.h"
 #include "solver/grid.h"
 #include "tools/levels/check.h"
 #include "tools/levels/replay.h"
 #include "window/fatal_error.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// One folder for the whole run; removed at the end.
-struct Folder {
-  Folder() { fs::create_directories(path); }
-  ~Folder() { fs::remove_all(path); }
-  const fs::path path =
-      fs::temp_directory_path() / ("korvalith-fuzz-level-toolkit-" + std::to_string(::getpid()));
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A level file's bytes, then the moves of a solution.
@@ -44,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto shape = CheckGridShape(*grid);
   if (!shape.empty() && CheckLevelFile(bytes, 0.01) != shape) std::abort();
 
-  static const Folder folder;
+  static const RunFolder folder("level-toolkit");
   std::ofstream(folder.path / "level1", std::ios::binary) << bytes;
   ReplayResult replay;
   try {

@@ -1,14 +1,13 @@
 // The solutions file: any bytes read as at most one line of move letters per level, and a save
 // changes the saved level's line alone, whatever the file held.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "fuzz/run_folder.h"
 #include "startup/data_files.h"
 #include "window/fatal_error.h"
 
@@ -18,16 +17,12 @@ namespace {
 
 // One folder for the whole run, with a record file whose records are all still to be set;
 // removed at the run's end.
-struct Folder {
-  Folder() {
-    fs::create_directories(path);
+struct Folder : RunFolder {
+  Folder() : RunFolder("solutions") {
     Start s;
     s.DataDir = path;
     LoadBestMoves(s);
   }
-  ~Folder() { fs::remove_all(path); }
-  const fs::path path =
-      fs::temp_directory_path() / ("korvalith-fuzz-solutions-" + std::to_string(::getpid()));
 };
 
 }  // namespace
