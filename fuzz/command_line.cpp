@@ -1,6 +1,7 @@
 // The game's command line: any arguments are taken or refused, never half of each, and what is
 // taken reads back alike when written out again.
 
+#include "fuzz/arguments.h"
 #include "startup/command_line.h"
 
 #include <cstdint>
@@ -9,14 +10,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // The arguments, separated by NUL bytes as the system hands them over.
-  std::vector<std::string> args(1);
-  for (size_t i = 0; i < size; ++i) {
-    if (data[i] == 0)
-      args.emplace_back();
-    else
-      args.back() += static_cast<char>(data[i]);
-  }
+  const std::vector<std::string> args = ArgumentsFromBytes(data, size);
   const CommandLine line = ParseCommandLine(args);
   using Action = CommandLine::Action;
   if ((line.action == Action::Refuse) == line.fault.empty()) std::abort();

@@ -1,6 +1,7 @@
 // The toolkit's options: any arguments are taken or refused; what is taken is within the
 // ranges the commands promise, and the solver's options leave only the other arguments.
 
+#include "fuzz/arguments.h"
 #include "tools/levels/toolkit_options.h"
 
 #include <cmath>
@@ -10,13 +11,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::vector<std::string> args(1);
-  for (size_t i = 0; i < size; ++i) {
-    if (data[i] == 0)
-      args.emplace_back();
-    else
-      args.back() += static_cast<char>(data[i]);
-  }
+  const std::vector<std::string> args = ArgumentsFromBytes(data, size);
   std::vector<std::string> rest = args;
   SolveOptions solve;
   if (TakeSolveOptions(rest, solve).empty()) {
