@@ -1,12 +1,13 @@
 // A collection as the game opens it: every level is either playable, its board a whole level
 // file that the game's loader takes, or kept with the reason it cannot be played.
 
+#include "startup/collection.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "core/level.h"
-#include "startup/collection.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -1,13 +1,14 @@
 // The game's command line: any arguments are taken or refused, never half of each, and what is
 // taken reads back alike when written out again.
 
-#include "fuzz/arguments.h"
 #include "startup/command_line.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "fuzz/arguments.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> args = ArgumentsFromBytes(data, size);

@@ -1,7 +1,6 @@
 // The toolkit's options: any arguments are taken or refused; what is taken is within the
 // ranges the commands promise, and the solver's options leave only the other arguments.
 
-#include "fuzz/arguments.h"
 #include "tools/levels/toolkit_options.h"
 
 #include <cmath>
@@ -9,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "fuzz/arguments.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> args = ArgumentsFromBytes(data, size);

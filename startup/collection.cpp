@@ -6,9 +6,9 @@
 #include <iterator>
 
 #include "core/level.h"
+#include "solver/plain_text.h"
 #include "startup/chooser_files.h"
 #include "startup/data_files.h"
-#include "solver/plain_text.h"
 #include "window/fatal_error.h"
 
 namespace fs = std::filesystem;

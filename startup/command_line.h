@@ -9,11 +9,11 @@ extern const char kUsage[];
 
 struct CommandLine {
   enum class Action { Play, ShowHelp, ShowVersion, Refuse } action = Action::Play;
-  std::filesystem::path record;  // --record FILE
-  std::filesystem::path replay;  // --replay FILE
+  std::filesystem::path record;      // --record FILE
+  std::filesystem::path replay;      // --replay FILE
   std::filesystem::path collection;  // COLLECTION: opened on its chooser
   int level = 0;                     // --level N: its level N started at once; 0: none
-  std::string fault;             // why it was refused
+  std::string fault;                 // why it was refused
 };
 
 // The arguments after the program's name.

@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
     }
     if (!line.collection.empty()) {
       // Every fault of the collection is told before a window opens.
-      CommandLineCollection opened = CollectionToOpen(line.collection, line.level, options.data_dir);
+      CommandLineCollection opened =
+          CollectionToOpen(line.collection, line.level, options.data_dir);
       if (!opened.set) {
         std::fprintf(stderr, "korvalith: %s\n", opened.error.c_str());
         return 2;

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "screens/main_window.h"
-#include "tests/support/virtual_display.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/virtual_display.h"
 #include "window/forwarding_backend.h"
 #include "window/pictures.h"
 #include "window/sdl_backend.h"
