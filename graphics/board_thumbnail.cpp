@@ -1,5 +1,7 @@
 #include "graphics/board_thumbnail.h"
 
+#include <algorithm>
+
 #include "core/playfield.h"
 #include "graphics/tiles.h"
 
@@ -18,14 +20,14 @@ std::vector<int> LayersOf(int code) {
   }
 }
 
-// Each pixel the mean of the block of the 32 x 32 picture it stands for.
+// Each pixel the mean of the block of the cell-sized picture it stands for.
 Image Shrink(const Image& big, int size) {
   Image small(size, size);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       int sum[3] = {0, 0, 0}, count = 0;
-      for (int by = y * 32 / size; by < (y + 1) * 32 / size; ++by) {
-        for (int bx = x * 32 / size; bx < (x + 1) * 32 / size; ++bx, ++count) {
+      for (int by = y * kCellSize / size; by < (y + 1) * kCellSize / size; ++by) {
+        for (int bx = x * kCellSize / size; bx < (x + 1) * kCellSize / size; ++bx, ++count) {
           const Rgb c = big.At(bx, by);
           sum[0] += c.r;
           sum[1] += c.g;
@@ -40,28 +42,56 @@ Image Shrink(const Image& big, int size) {
   return small;
 }
 
+// The rows and columns that hold anything but wall, with one cell of the wall round them.
+Rect RoomOf(const std::string& terrain) {
+  int left = kColumns, right = -1, top = kRows, bottom = -1;
+  for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kColumns; ++c) {
+      if (CodeAt(terrain, kFirstCell + r * kColumns + c) == Cell::Wall) continue;
+      left = std::min(left, c);
+      right = std::max(right, c);
+      top = std::min(top, r);
+      bottom = std::max(bottom, r);
+    }
+  }
+  if (right < 0) return {0, 0, kColumns, kRows};
+  left = std::max(left - 1, 0);
+  top = std::max(top - 1, 0);
+  right = std::min(right + 1, kColumns - 1);
+  bottom = std::min(bottom + 1, kRows - 1);
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
 }  // namespace
 
-BoardThumbnails::BoardThumbnails(Window& w, int cell) : cell_(cell) {
-  for (int floor = 0; floor < 3; ++floor) {
-    for (int code = 0; code < 8; ++code) {
-      Image big(32, 32);
-      MaskedBlit(w, big, 0, 0, 3 + floor);
-      for (const int sprite : LayersOf(code)) MaskedBlit(w, big, 0, 0, sprite);
-      tiles_[static_cast<size_t>(floor)][static_cast<size_t>(code)] = Shrink(big, cell);
+BoardThumbnails::BoardThumbnails(Window& w, int smallest, int largest) : smallest_(smallest) {
+  for (int size = smallest; size <= largest; ++size) {
+    Tiles& tiles = tiles_.emplace_back();
+    for (int floor = 0; floor < 3; ++floor) {
+      for (int code = 0; code < 8; ++code) {
+        Image big(kCellSize, kCellSize);
+        MaskedBlit(w, big, 0, 0, 3 + floor);
+        for (const int sprite : LayersOf(code)) MaskedBlit(w, big, 0, 0, sprite);
+        tiles[static_cast<size_t>(floor)][static_cast<size_t>(code)] = Shrink(big, size);
+      }
     }
   }
 }
 
-void BoardThumbnails::Draw(Image& target, int x, int y, const std::string& terrain,
+void BoardThumbnails::Draw(Image& target, const Rect& area, const std::string& terrain,
                            int floor_tile) const {
-  const auto& tiles = tiles_[static_cast<size_t>(floor_tile - 3)];
-  int p = kFirstCell;
-  for (int r = 0; r < kRows; ++r) {
-    for (int c = 0; c < kColumns; ++c, ++p) {
-      const int code = CodeAt(terrain, p);
+  const Rect room = RoomOf(terrain);
+  const int largest = smallest_ + static_cast<int>(tiles_.size()) - 1;
+  const int cell = std::clamp(std::min(area.w / room.w, area.h / room.h), smallest_, largest);
+  const int x = area.x + (area.w - room.w * cell) / 2;
+  const int y = area.y + (area.h - room.h * cell) / 2;
+  const auto& tiles =
+      tiles_[static_cast<size_t>(cell - smallest_)][static_cast<size_t>(floor_tile - 3)];
+  for (int r = 0; r < room.h; ++r) {
+    for (int c = 0; c < room.w; ++c) {
+      const int code = CodeAt(terrain, kFirstCell + (room.y + r) * kColumns + room.x + c);
       const Image& tile = tiles[static_cast<size_t>(code >= 0 && code < 8 ? code : 1)];
-      BitBlt(target, x + c * cell_, y + r * cell_, cell_, cell_, tile, 0, 0, RasterOp::Copy);
+      BitBlt(target, x + c * cell, y + r * cell, cell, cell, tile, 0, 0, RasterOp::Copy);
     }
   }
 }

@@ -1,21 +1,24 @@
 #pragma once
-// Small pictures of whole boards, made from the sprite sheet so that they look like the game.
+// Small pictures of boards, made from the sprite sheet so that they look like the game.
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "window/window.h"
 
 class BoardThumbnails {
  public:
-  // Each cell's look shrunk to `cell` pixels a side, for every floor tile.
-  BoardThumbnails(Window& w, int cell);
+  // Each cell's look shrunk to every size from `smallest` to `largest` pixels a side, for every
+  // floor tile.
+  BoardThumbnails(Window& w, int smallest, int largest);
 
-  // Draws the board of a level file's bytes with its top-left corner at (x, y) of `target`.
-  void Draw(Image& target, int x, int y, const std::string& terrain, int floor_tile) const;
+  // Draws the room of a level file's bytes (its floor and the walls round it, the rest of the
+  // field left out) as large as fits in `area` of `target`, centred there.
+  void Draw(Image& target, const Rect& area, const std::string& terrain, int floor_tile) const;
 
  private:
-  int cell_;
-  // By floor tile (3, 4, 5) and raw cell code (0 to 7; others look like floor).
-  std::array<std::array<Image, 8>, 3> tiles_;
+  using Tiles = std::array<std::array<Image, 8>, 3>;  // by floor tile (3, 4, 5) and cell code
+  int smallest_;
+  std::vector<Tiles> tiles_;  // by cell size from smallest_
 };

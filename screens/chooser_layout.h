@@ -9,7 +9,9 @@ inline constexpr int kCardsPerPage = kCardColumns * kCardRows;
 inline constexpr int kCardWidth = 144;
 inline constexpr int kCardHeight = 114;
 inline constexpr int kCardsTop = 54;
-inline constexpr int kThumbCell = 5;  // pixels of a cell in a card's picture of its board
+// Pixels of a cell in a card's picture of its room: a whole 18 x 12 room fits at the smallest.
+inline constexpr int kThumbSmallestCell = 5;
+inline constexpr int kThumbLargestCell = 12;
 inline constexpr int kSetsLineY = 35;
 inline constexpr int kTotalsLineY = 397;
 
@@ -19,8 +21,7 @@ inline Rect CardRect(int slot) {
           kCardWidth, kCardHeight};
 }
 
-// The picture of its board inside a card.
+// Where the picture of its room may go inside a card.
 inline Rect ThumbRect(const Rect& card) {
-  return {card.x + (kCardWidth - 18 * kThumbCell) / 2, card.y + 2, 18 * kThumbCell,
-          12 * kThumbCell};
+  return {card.x + 4, card.y + 2, kCardWidth - 8, 12 * kThumbSmallestCell};
 }

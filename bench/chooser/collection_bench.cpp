@@ -44,14 +44,14 @@ void BM_DrawPageOfPictures(benchmark::State& state) {
   HeadlessBackend backend;
   Window w(backend, KORVALITH_GAME_DIR);
   w.Load();
-  const BoardThumbnails thumbs(w, kThumbCell);
+  const BoardThumbnails thumbs(w, kThumbSmallestCell, kThumbLargestCell);
   Image& surface = w.screen().Screen.stored();
   int page = 0;
   for (auto _ : state) {
     for (int slot = 0; slot < kCardsPerPage; ++slot) {
       const Rect thumb = ThumbRect(CardRect(slot));
       const auto index = static_cast<size_t>((page * kCardsPerPage + slot) % 10'000);
-      thumbs.Draw(surface, thumb.x, thumb.y, opened.set->levels[index].terrain, 3 + slot % 3);
+      thumbs.Draw(surface, thumb, opened.set->levels[index].terrain, 3 + slot % 3);
     }
     ++page;
   }
