@@ -1,10 +1,18 @@
-// The real program's replays: each gets a data folder of its own that goes with it.
+// The real program from its command line: replays, each with a data folder of its own that goes
+// with it, and a collection played with records of its own.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <thread>
 
+#include "startup/data_files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_display.h"
 
@@ -35,6 +43,55 @@ TEST(RealProgram, AReplayLeavesNoFolderBehindWhetherItPlaysOrNot) {
     EXPECT_EQ(status, c.exit_code) << c.name;
     EXPECT_TRUE(fs::is_empty(temp.path())) << c.name;
   }
+}
+
+// The record of the first level in the collection's own record file, once there is one.
+std::optional<int64_t> FirstRecordOfCollection(const fs::path& collections) {
+  if (!fs::exists(collections)) return std::nullopt;
+  for (const auto& folder : fs::directory_iterator(collections)) {
+    std::ifstream in(folder.path() / "bestmoves");
+    std::string first;
+    if (std::getline(in, first) && IsSolvedRecord(first)) return RecordValue(first);
+  }
+  return std::nullopt;
+}
+
+TEST(RealProgram, OpensACollectionOnItsChooserAndPlaysALevelWithItsOwnRecords) {
+  if (!VirtualDisplay::Available()) GTEST_SKIP() << "Xvfb is not installed";
+  const VirtualDisplay display(640, 480);
+  const TempDir home;
+  const fs::path data = home.path() / "data";
+  fs::copy_file(fs::path(KORVALITH_SOURCE_DIR) / "tests" / "fixtures" / "collection.txt",
+                home.path() / "small.txt");
+  BackgroundProgram game({KORVALITH_PROGRAM, (home.path() / "small.txt").string()},
+                         {{"HOME", home.path().string()}, {"XDG_DATA_HOME", data.string()}},
+                         (home.path() / "game.log").string());
+  ASSERT_EQ(RunCommand({"xdotool", "search", "--sync", "--name", "^Korvalith$", "windowfocus",
+                        "--sync", "%1"},
+                       [] {}),
+            0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1'500));  // the chooser is up
+  // Return plays the highlighted level, the first; one push to the right solves it, and Return
+  // leaves the record screen.
+  ASSERT_EQ(RunCommand({"xdotool", "key", "--delay", "1000", "Return", "Right"}, [] {}), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(2'000));
+  ASSERT_EQ(RunCommand({"xdotool", "key", "Return"}, [] {}), 0);
+
+  const fs::path collections = data / "korvalith" / "collections";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!FirstRecordOfCollection(collections) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(FirstRecordOfCollection(collections), 1);
+  std::ifstream shipped(data / "korvalith" / "bestmoves");
+  for (std::string record; std::getline(shipped, record);)
+    EXPECT_FALSE(IsSolvedRecord(record)) << "a record of the shipped set: " << record;
+
+  ASSERT_TRUE(game.Running());
+  game.Signal(SIGTERM);
+  while (game.Running() && std::chrono::steady_clock::now() < deadline + std::chrono::seconds(10))
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_FALSE(game.Running());
+  EXPECT_TRUE(WIFEXITED(game.status()) && WEXITSTATUS(game.status()) == 0);
 }
 
 }  // namespace
