@@ -18,14 +18,14 @@ std::vector<int> LayersOf(int code) {
   }
 }
 
-// Each pixel the mean of the block of the 32 x 32 picture it stands for.
+// Each pixel the mean of the block of the cell's picture it stands for.
 Image Shrink(const Image& big, int size) {
   Image small(size, size);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       int sum[3] = {0, 0, 0}, count = 0;
-      for (int by = y * 32 / size; by < (y + 1) * 32 / size; ++by) {
-        for (int bx = x * 32 / size; bx < (x + 1) * 32 / size; ++bx, ++count) {
+      for (int by = y * kCellSize / size; by < (y + 1) * kCellSize / size; ++by) {
+        for (int bx = x * kCellSize / size; bx < (x + 1) * kCellSize / size; ++bx, ++count) {
           const Rgb c = big.At(bx, by);
           sum[0] += c.r;
           sum[1] += c.g;
@@ -45,7 +45,7 @@ Image Shrink(const Image& big, int size) {
 BoardThumbnails::BoardThumbnails(Window& w, int cell) : cell_(cell) {
   for (int floor = 0; floor < 3; ++floor) {
     for (int code = 0; code < 8; ++code) {
-      Image big(32, 32);
+      Image big(kCellSize, kCellSize);
       MaskedBlit(w, big, 0, 0, 3 + floor);
       for (const int sprite : LayersOf(code)) MaskedBlit(w, big, 0, 0, sprite);
       tiles_[static_cast<size_t>(floor)][static_cast<size_t>(code)] = Shrink(big, cell);

@@ -1,6 +1,7 @@
 #pragma once
 // Where the chooser puts things on the playfield: a line of sets, twelve cards, a line of totals.
 
+#include "core/playfield.h"
 #include "window/image.h"
 
 inline constexpr int kCardColumns = 4;
@@ -15,8 +16,8 @@ inline constexpr int kTotalsLineY = 397;
 
 // The card of the `slot`-th level shown on the page.
 inline Rect CardRect(int slot) {
-  return {32 + (slot % kCardColumns) * kCardWidth, kCardsTop + (slot / kCardColumns) * kCardHeight,
-          kCardWidth, kCardHeight};
+  return {kGridLeft + (slot % kCardColumns) * kCardWidth,
+          kCardsTop + (slot / kCardColumns) * kCardHeight, kCardWidth, kCardHeight};
 }
 
 // The picture of its board inside a card.
