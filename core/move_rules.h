@@ -2,8 +2,6 @@
 // When the player may walk or push on the game's layers, by the board's one move rule, and what
 // each direction means to the game: its key, its History codes, its walking pictures.
 
-#include <optional>
-
 #include "solver/directions.h"
 #include "solver/grid.h"
 #include "startup/start.h"

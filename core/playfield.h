@@ -25,7 +25,8 @@ inline constexpr int kGridBottom = 384;  // corner of the last row
 inline constexpr int kFieldRight = kGridRight + kCellSize - 1;
 inline constexpr int kFieldBottom = kGridBottom + kCellSize - 1;
 
-// Whether (x, y) is the corner of a cell of the grid, or inside its last row or column.
+// Whether (x, y) lies between the corners of the grid's first and last cells: the corner of
+// any of its cells does.
 bool InGrid(int x, int y);
 
 // Position (from 1) of the cell with corner (x, y) in the layers.
