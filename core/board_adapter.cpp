@@ -2,6 +2,12 @@
 
 #include "core/playfield.h"
 
+int BoardCell(int x, int y) { return CellIndex(x, y) - kFirstCell; }
+
+std::pair<int, int> CornerOf(int cell) {
+  return {kGridLeft + cell % kColumns * kCellSize, kGridTop + cell / kColumns * kCellSize};
+}
+
 Grid PositionGrid(const Start& s, int px, int py) {
   Grid grid;
   const int player = CellIndex(px, py);

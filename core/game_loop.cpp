@@ -26,8 +26,7 @@ void StartLevel(Game& g) {
   g.w.Hide(f.levelanzeige);
   g.w.Hide(f.movesanzeige);
   g.w.Hide(f.BMoves);
-  DrawSprite(g, kGemBox, 10, 600, Sprite::Empty, 1);
-  DrawSprite(g, kPlayerBox, 10, 600, Sprite::Empty, 1);
+  ParkSpriteBoxes(g);
   g.lv.MoveCount = 0;
   g.lv.RedoLimit = 0;
   g.lv.PressedCell.reset();
@@ -56,13 +55,6 @@ void StartLevel(Game& g) {
   ResetAids(g);
 }
 
-int GemsOnTargets(const Start& s) {
-  int placed = 0;
-  for (int p = kFirstCell; p <= kLastCell; ++p)
-    placed += CodeAt(s.Terrain, p) == Cell::Target && CodeAt(s.Objects, p) == Cell::Gem;
-  return placed;
-}
-
 LevelEnd PlayLevel(Game& g) {
   Start& s = g.s;
   FScreen& f = g.w.screen();
@@ -77,7 +69,7 @@ LevelEnd PlayLevel(Game& g) {
       --s.FloorTile;
       return LevelEnd::Restart;
     }
-    DrawSprite(g, kGemBox, g.lv.PlayerX - 632, g.lv.PlayerY, Sprite::GemTile, 0);
+    DrawSprite(g, kGemBox, g.lv.PlayerX - kGemBoxAside, g.lv.PlayerY, Sprite::GemTile, 0);
     g.w.SetCaption(f.movesanzeige, std::to_string(g.lv.MoveCount));
     const bool undone = UndoStep(g);
     const bool redone = RedoStep(g);
@@ -148,8 +140,8 @@ void ChooseOrLeave(Game& g) {
 
 // The level as it was before the chooser covered it.
 void ShowLevelAgain(Game& g) {
-  for (int y = 32; y < 32 + 32 * kRows; y += 32)
-    for (int x = 32; x < 32 + 32 * kColumns; x += 32) {
+  for (int y = kGridTop; y <= kGridBottom; y += kCellSize)
+    for (int x = kGridLeft; x <= kGridRight; x += kCellSize) {
       DrawTile(g.w, x, y, g.s.FloorTile, 0);  // the marks of targets are drawn over a floor
       DrawCellMark(g, x, y, CellMark::None);
     }

@@ -40,7 +40,7 @@ bool WalksOn(const Game& g, int key) {
 }  // namespace
 
 bool KeyStep(Game& g) {
-  for (Direction d : kDirectionOrder) {
+  for (Direction d : kTryOrder) {
     const int key = Info(d).key;
     // BUGFIX: at fast settings a short tap walked several cells; the press makes one step, and
     // only a key still down after kWalkOnMicros walks on.
@@ -52,7 +52,7 @@ bool KeyStep(Game& g) {
 
 std::optional<int64_t> WalkOnDue(const Game& g) {
   std::optional<int64_t> due;
-  for (Direction d : kDirectionOrder) {
+  for (Direction d : kTryOrder) {
     const auto k = static_cast<size_t>(Info(d).key);
     const int64_t at = g.s.KeyPressedAt[k] + kWalkOnMicros;
     if (g.s.KeyState[k] == 1 && at > g.w.clock()) due = std::min(due.value_or(at), at);

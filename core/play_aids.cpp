@@ -17,11 +17,6 @@ namespace {
 
 using CellCorner = std::pair<int, int>;
 
-CellCorner CornerOf(int grid_cell) {
-  return {kGridLeft + grid_cell % kColumns * kCellSize,
-          kGridTop + grid_cell / kColumns * kCellSize};
-}
-
 void ShowNote(Game& g, const std::string& text) {
   Label& note = g.w.screen().LA_Note;
   g.w.SetCaption(note, text);

@@ -4,20 +4,21 @@
 
 namespace {
 
-bool InGrid(int x, int y) {
-  return x >= kGridLeft && x <= kGridRight && y >= kGridTop && y <= kGridBottom;
-}
-
 void SetCode(std::string& layer, int p, int code) {
   layer[static_cast<size_t>(p - 1)] = static_cast<char>(code);
 }
 
 }  // namespace
 
+bool InGrid(int x, int y) {
+  return x >= kGridLeft && x <= kGridRight && y >= kGridTop && y <= kGridBottom;
+}
+
 int32_t CellIndex(int x, int y) {
   // Real division, then the nearest integer with ties to even: off-corner positions round the
   // way the old arithmetic did.
-  const double index = 15.0 + ((y / 32.0 * 18.0 + x / 32.0) - 18.0);
+  constexpr double kCell = kCellSize;
+  const double index = (kFirstCell - 1) + ((y / kCell * kColumns + x / kCell) - kColumns);
   return static_cast<int32_t>(std::nearbyint(index));
 }
 
@@ -35,6 +36,13 @@ void MoveObject(Start& s, int x1, int y1, int x2, int y2) {
   const int code = CodeAt(s.Objects, CellIndex(x1, y1));
   SetCode(s.Objects, CellIndex(x2, y2), code);
   SetCode(s.Objects, CellIndex(x1, y1), Cell::Free);
+}
+
+int GemsOnTargets(const Start& s) {
+  int placed = 0;
+  for (int p = kFirstCell; p <= kLastCell; ++p)
+    placed += CodeAt(s.Terrain, p) == Cell::Target && CodeAt(s.Objects, p) == Cell::Gem;
+  return placed;
 }
 
 int16_t NrErmitteln(const Start& s, int x, int y, int floor) {

@@ -17,10 +17,17 @@ inline constexpr int FinaleTile = 62;
 }  // namespace Sprite
 
 inline constexpr int kCellSize = 32;
-inline constexpr int kGridLeft = 32;
-inline constexpr int kGridTop = 32;
+inline constexpr int kGridLeft = kCellSize;  // inside the frame, one cell wide
+inline constexpr int kGridTop = kCellSize;
 inline constexpr int kGridRight = 576;   // corner of the last column
 inline constexpr int kGridBottom = 384;  // corner of the last row
+// The field's last pixel column and row, where screens drawn over the level end.
+inline constexpr int kFieldRight = kGridRight + kCellSize - 1;
+inline constexpr int kFieldBottom = kGridBottom + kCellSize - 1;
+
+// Whether (x, y) lies between the corners of the grid's first and last cells: the corner of
+// any of its cells does.
+bool InGrid(int x, int y);
 
 // Position (from 1) of the cell with corner (x, y) in the layers.
 int32_t CellIndex(int x, int y);
@@ -31,6 +38,9 @@ int16_t TerrainAt(const Start& s, int x, int y);
 
 // Moves the object at (x1, y1) to (x2, y2) and frees its old cell. Callers pass grid cells.
 void MoveObject(Start& s, int x1, int y1, int x2, int y2);
+
+// How many gems stand on targets.
+int GemsOnTargets(const Start& s);
 
 // Sprite of the cell's background: the wall, the target mark or the given floor tile.
 int16_t NrErmitteln(const Start& s, int x, int y, int floor);

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int y = kGridTop; y <= kGridBottom; y += kCellSize) {
     for (int x = kGridLeft; x <= kGridRight; x += kCellSize) {
       NrErmitteln(s, x, y, 3);
-      for (Direction d : kDirectionOrder) FindMove(s, x, y, d);
+      for (Direction d : kDirections) FindMove(s, x, y, d);
     }
   }
   return 0;

@@ -13,7 +13,7 @@ void DrawLevel(Game& g) {
     for (int r = 0; r < kRows; ++r) {
       for (int c = 0; c < kColumns; ++c, ++p) {
         const int code = CodeAt(g.s.Terrain, p);
-        const int x = 32 + 32 * c, y = 32 + 32 * r;
+        const int x = kGridLeft + kCellSize * c, y = kGridTop + kCellSize * r;
         switch (pass) {
           case 0: DrawTile(w, x, y, g.s.FloorTile, 0); break;
           case 1:
@@ -54,15 +54,16 @@ template <class Each>
 void ForEachGem(const Game& g, Each each) {
   for (int r = 1; r <= kRows; ++r)
     for (int c = 1; c <= kColumns; ++c)
-      if (ObjectAt(g.s, 32 * c, 32 * r) == Cell::Gem) each(32 * c, 32 * r);
+      if (ObjectAt(g.s, kCellSize * c, kCellSize * r) == Cell::Gem)
+        each(kCellSize * c, kCellSize * r);
 }
 
 }  // namespace
 
 void CompletionAnimation(Game& g) {
   Window& w = g.w;
-  DrawSprite(g, kPlayerBox, -100, 100, Sprite::WallTile, 1);
-  DrawSprite(g, kGemBox, -100, 100, Sprite::WallTile, 1);
+  DrawSprite(g, kPlayerBox, kAsideX, kAsideY, Sprite::WallTile, 1);
+  DrawSprite(g, kGemBox, kAsideX, kAsideY, Sprite::WallTile, 1);
   for (int f = 6; f <= 12; ++f) {
     ForEachGem(g, [&](int x, int y) {
       DrawTile(w, x, y, g.s.FloorTile, 0);

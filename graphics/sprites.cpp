@@ -9,7 +9,7 @@ void DrawSprite(Game& g, int box, int x, int y, int n, int refresh) {
   Window& w = g.w;
   PictureBox& b = *w.screen().Sprite[static_cast<size_t>(box)];
   // What the surface holds beneath the box's new place shows around the sprite.
-  BitBlt(b.stored(), 0, 0, 32, 32, w.screen().Screen.stored(), x, y, RasterOp::Copy);
+  BitBlt(b.stored(), 0, 0, kCellSize, kCellSize, w.screen().Screen.stored(), x, y, RasterOp::Copy);
   MaskedBlit(w, b.stored(), 0, 0, n);
   if (refresh == 1) w.Refresh(b);
   w.SetLeft(b, x);
@@ -17,26 +17,31 @@ void DrawSprite(Game& g, int box, int x, int y, int n, int refresh) {
   w.PumpEvents();
 }
 
+void ParkSpriteBoxes(Game& g) {
+  DrawSprite(g, kGemBox, kParkedX, kParkedY, Sprite::Empty, 1);
+  DrawSprite(g, kPlayerBox, kParkedX, kParkedY, Sprite::Empty, 1);
+}
+
 void AnimateMove(Game& g, Direction d, bool push) {
   LevelState& lv = g.lv;
   const DirectionInfo& info = Info(d);
-  const int dx = info.dx / 32, dy = info.dy / 32;
+  const int dx = info.dx / kCellSize, dy = info.dy / kCellSize;
   if (push) {
-    const int gx = lv.PlayerX + 32 * dx, gy = lv.PlayerY + 32 * dy;
+    const int gx = lv.PlayerX + info.dx, gy = lv.PlayerY + info.dy;
     DrawTile(g.w, gx, gy, g.s.FloorTile, 0);
     if (TerrainAt(g.s, gx, gy) == Cell::Target) DrawTile(g.w, gx, gy, Sprite::TargetMark, 0);
   }
-  // BUGFIX: a step size from an edited settings file that does not divide 32 would leave the
+  // BUGFIX: a step size from an edited settings file that does not divide a cell would leave the
   // player between cells; the last step is shortened so the move always ends on its cell.
-  const int s = std::clamp<int>(g.s.StepPixels, 1, 32);
-  for (int walked = 0; walked < 32;) {
-    const int step = std::min(s, 32 - walked);
+  const int s = std::clamp<int>(g.s.StepPixels, 1, kCellSize);
+  for (int walked = 0; walked < kCellSize;) {
+    const int step = std::min(s, kCellSize - walked);
     walked += step;
     lv.PlayerX += dx * step;
     lv.PlayerY += dy * step;
     const int frame = info.frame_base + lv.WalkFrame;
     if (push) {
-      DrawSprite(g, kGemBox, lv.PlayerX + 32 * dx, lv.PlayerY + 32 * dy, Sprite::GemTile, 1);
+      DrawSprite(g, kGemBox, lv.PlayerX + info.dx, lv.PlayerY + info.dy, Sprite::GemTile, 1);
     } else {
       DrawSprite(g, kPlayerBox, lv.PlayerX, lv.PlayerY, frame, 1);
     }
@@ -49,5 +54,5 @@ void AnimateMove(Game& g, Direction d, bool push) {
     }
     if (lv.WalkFrame == 8) lv.WalkFrame = 0;
   }
-  if (push) DrawTile(g.w, lv.PlayerX + 32 * dx, lv.PlayerY + 32 * dy, Sprite::GemTile, 0);
+  if (push) DrawTile(g.w, lv.PlayerX + info.dx, lv.PlayerY + info.dy, Sprite::GemTile, 0);
 }

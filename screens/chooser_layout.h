@@ -1,6 +1,7 @@
 #pragma once
 // Where the chooser puts things on the playfield: a line of sets, twelve cards, a line of totals.
 
+#include "core/playfield.h"
 #include "window/image.h"
 
 inline constexpr int kCardColumns = 4;
@@ -17,11 +18,11 @@ inline constexpr int kTotalsLineY = 397;
 
 // The card of the `slot`-th level shown on the page.
 inline Rect CardRect(int slot) {
-  return {32 + (slot % kCardColumns) * kCardWidth, kCardsTop + (slot / kCardColumns) * kCardHeight,
-          kCardWidth, kCardHeight};
+  return {kGridLeft + (slot % kCardColumns) * kCardWidth,
+          kCardsTop + (slot / kCardColumns) * kCardHeight, kCardWidth, kCardHeight};
 }
 
 // Where the picture of its room may go inside a card.
 inline Rect ThumbRect(const Rect& card) {
-  return {card.x + 4, card.y + 2, kCardWidth - 8, 12 * kThumbSmallestCell};
+  return {card.x + 4, card.y + 2, kCardWidth - 8, kRows * kThumbSmallestCell};
 }

@@ -44,15 +44,14 @@ void Finale(Game& g) {
   Window& w = g.w;
   FScreen& f = w.screen();
   w.SetTextColour({0, 0, 255});
-  w.FillBox(32, 32, 607, 415, {0, 0, 0});
-  DrawSprite(g, kGemBox, 10, 600, Sprite::Empty, 1);
-  DrawSprite(g, kPlayerBox, 10, 600, Sprite::Empty, 1);
+  ClearField(w, {0, 0, 0});
+  ParkSpriteBoxes(g);
   w.SetCaption(f.levelanzeige, "");
   w.SetCaption(f.movesanzeige, "");
   w.SetCaption(f.BMoves, "");
   for (int i = 0; i < 12; ++i) {
     for (int j = 0; j < 18; ++j) {
-      DrawTile(w, 32 + 32 * j, 32 + 32 * i, Sprite::FinaleTile, 0);
+      DrawTile(w, kGridLeft + kCellSize * j, kGridTop + kCellSize * i, Sprite::FinaleTile, 0);
       w.PumpEvents();
     }
   }
@@ -63,23 +62,23 @@ void Finale(Game& g) {
 void Banner(Game& g, const std::string& text, int row) {
   Window& w = g.w;
   const std::string padded = "   " + text + "   ";
-  const int y = 32 * row;
+  const int y = kCellSize * row;
   w.PumpEvents();
   for (int j = 0; j < 18; ++j) {
-    DrawTile(w, 32 + 32 * j, y, Sprite::FinaleTile, 0);
+    DrawTile(w, kGridLeft + kCellSize * j, y, Sprite::FinaleTile, 0);
     w.PumpEvents();
   }
 
   // n + 1 inner cells hold the text; the gems at both ends keep the banner centred on the window.
-  const int n = w.TextWidth(padded) / 32;
-  const int a = (576 - 32 * (n + 3)) / 2;
-  DrawTile(w, a + 32, y, Sprite::GemTile, 0);
-  DrawTile(w, a + 32 * n + 96, y, Sprite::GemTile, 0);
+  const int n = w.TextWidth(padded) / kCellSize;
+  const int a = (kColumns * kCellSize - kCellSize * (n + 3)) / 2;
+  DrawTile(w, a + kCellSize, y, Sprite::GemTile, 0);
+  DrawTile(w, a + kCellSize * (n + 3), y, Sprite::GemTile, 0);
   for (int frame = kFirstBannerFrame; frame <= kLastBannerFrame; ++frame) {
-    for (int k = 0; k <= n; ++k) DrawTile(w, a + 64 + 32 * k, y, Sprite::FinaleTile, 0);
-    w.SetPen(a + 64, y - 5);
+    for (int k = 0; k <= n; ++k) DrawTile(w, a + kCellSize * (2 + k), y, Sprite::FinaleTile, 0);
+    w.SetPen(a + 2 * kCellSize, y - 5);
     if (frame > kLastFrameWithoutText) w.Print(padded);
-    for (int k = 0; k <= n; ++k) DrawTile(w, a + 64 + 32 * k, y, frame, 0);
+    for (int k = 0; k <= n; ++k) DrawTile(w, a + kCellSize * (2 + k), y, frame, 0);
     w.Refresh(w.screen().Screen);
     WaitTicks(g, 2);
   }

@@ -11,6 +11,7 @@
 
 #include "core/level.h"
 #include "graphics/board_thumbnail.h"
+#include "graphics/tiles.h"
 #include "screens/chooser_layout.h"
 #include "startup/chooser_files.h"
 #include "startup/collection.h"
@@ -295,7 +296,7 @@ void DrawTotals(Chooser& c) {
 
 void Draw(Chooser& c) {
   Window& w = c.g.w;
-  w.FillBox(32, 32, 607, 415, kBlack);
+  ClearField(w, kBlack);
   DrawSetNames(c);
   const int first = c.highlight / kCardsPerPage * kCardsPerPage;
   const int count = static_cast<int>(c.view.set->levels.size());

@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "graphics/tiles.h"
 #include "screens/screens.h"
 
 namespace {
@@ -35,7 +36,7 @@ void RecordScreen(Game& g) {
                                                    "",
                                                    "Press [return] to continue..."};
   Window& w = g.w;
-  w.FillBox(32, 32, 607, 415, kDarkGreen);
+  ClearField(w, kDarkGreen);
   SetNumberLabelsVisible(g, false);
   const int red = 10;
   int green = 0, blue = 0;
@@ -82,7 +83,7 @@ void LevelDoneScreen(Game& g) {
       "         >>" + g.s.Passwords[static_cast<size_t>(level + 1)] + "<<",
       "",
       "Press [return] to continue..."};
-  w.FillBox(32, 32, 607, 415, kDarkGreen);
+  ClearField(w, kDarkGreen);
   SetNumberLabelsVisible(g, false);
   int phase = 0;
   while (!TakeKey(g.s, Key::Return)) {

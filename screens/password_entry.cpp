@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/level.h"
+#include "core/playfield.h"
 #include "screens/screens.h"
 #include "screens/title_handlers.h"
 #include "startup/chooser_files.h"
@@ -30,7 +31,7 @@ void PasswordEntry(Game& g) {
   FScreen& f = w.screen();
 
   // The bottom rows of the playfield keep what the title put there.
-  w.FillBox(32, 32, 607, 384, kBlack);
+  w.FillBox(kGridLeft, kGridTop, kFieldRight, kGridBottom, kBlack);
   w.SetFocus(&f.TB_Password);
   for (auto& button : f.Buttons) w.Hide(*button);
   s.PasswordDone = 0;
@@ -69,7 +70,7 @@ void PasswordEntry(Game& g) {
   w.Hide(f.CB_Password);
   w.Hide(f.Strich);
   if (s.Level == kFinaleLevel) {
-    w.FillBox(32, 32, 576, 384, kBlack);
+    w.FillBox(kGridLeft, kGridTop, kGridRight, kGridBottom, kBlack);
     Finale(g);
   }
 }

@@ -1,5 +1,6 @@
 #include <cstddef>
 
+#include "core/playfield.h"
 #include "screens/screens.h"
 #include "screens/title_handlers.h"
 
@@ -19,7 +20,8 @@ void HoverButton(Game& g, int index) {
 // The picture is gone again once drawn: the surface holds it while the title shows.
 void DrawTitlePicture(Window& w, FScreen& f) {
   const Image title = w.ReadTitlePicture();
-  BitBlt(f.Screen.stored(), 32, 32, title.width(), title.height(), title, 0, 0, RasterOp::Copy);
+  BitBlt(f.Screen.stored(), kGridLeft, kGridTop, title.width(), title.height(), title, 0, 0,
+         RasterOp::Copy);
 }
 
 // Down and Up move the light over the buttons, wrapping, the first press of a visit to START

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int kOpposite[4] = {1, 0, 3, 2};
-
 class Freeze {
  public:
   Freeze(const Grid& grid, const std::array<bool, kCells>& dead) : grid_(grid), dead_(dead) {
@@ -30,7 +28,7 @@ class Freeze {
   }
 
   bool StuckAlong(int cell, int direction) {
-    const int a = Neighbour(cell, direction), b = Neighbour(cell, kOpposite[direction]);
+    const int a = Neighbour(cell, direction), b = Neighbour(cell, OppositeOf(direction));
     if (Wall(a) || Wall(b)) return true;
     if (dead_[static_cast<size_t>(a)] && dead_[static_cast<size_t>(b)]) return true;
     for (int side : {a, b})

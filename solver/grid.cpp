@@ -1,6 +1,5 @@
 #include "solver/grid.h"
 
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -13,20 +12,9 @@ std::array<bool, kCells> Reachable(const Grid& grid, bool gems_block) {
   std::array<bool, kCells> reach{};
   const int start = PlayerCell(grid);
   if (start < 0) return reach;
-  std::vector<int> todo{start};
-  reach[static_cast<size_t>(start)] = true;
-  while (!todo.empty()) {
-    const int cell = todo.back();
-    todo.pop_back();
-    for (int d = 0; d < 4; ++d) {
-      const int next = Neighbour(cell, d);
-      if (next < 0 || reach[static_cast<size_t>(next)]) continue;
-      const uint8_t code = grid.codes[static_cast<size_t>(next)];
-      if (IsWall(code) || (gems_block && HasGem(code))) continue;
-      reach[static_cast<size_t>(next)] = true;
-      todo.push_back(next);
-    }
-  }
+  const std::array<int, kCells> steps = StepsFrom(grid, start, gems_block);
+  for (int cell = 0; cell < kCells; ++cell)
+    reach[static_cast<size_t>(cell)] = steps[static_cast<size_t>(cell)] != kUnreached;
   return reach;
 }
 
@@ -67,35 +55,59 @@ int PlayerCell(const Grid& grid) {
   return player;
 }
 
+int Neighbour(int cell, Direction d) {
+  const int c = cell % kColumns + StepOf(d).columns, r = cell / kColumns + StepOf(d).rows;
+  return c >= 0 && c < kColumns && r >= 0 && r < kRows ? r * kColumns + c : -1;
+}
+
 int Neighbour(int cell, int direction) {
-  const int c = cell % kColumns, r = cell / kColumns;
-  switch (direction) {
-    case 0: return r > 0 ? cell - kColumns : -1;
-    case 1: return r < kRows - 1 ? cell + kColumns : -1;
-    case 2: return c > 0 ? cell - 1 : -1;
-    default: return c < kColumns - 1 ? cell + 1 : -1;
+  return Neighbour(cell, kDirections[static_cast<size_t>(direction)]);
+}
+
+MoveKind MoveFrom(const Grid& grid, int cell, Direction d) {
+  const auto free = [&](int at) {
+    return at >= 0 && !IsWall(grid.codes[static_cast<size_t>(at)]) &&
+           !HasGem(grid.codes[static_cast<size_t>(at)]);
+  };
+  const int to = Neighbour(cell, d);
+  if (to < 0 || IsWall(grid.codes[static_cast<size_t>(to)])) return MoveKind::None;
+  if (free(to)) return MoveKind::Walk;
+  return free(Neighbour(to, d)) ? MoveKind::Push : MoveKind::None;
+}
+
+std::array<int, kCells> StepsFrom(const Grid& grid, int start, bool gems_block) {
+  std::array<int, kCells> steps;
+  steps.fill(kUnreached);
+  steps[static_cast<size_t>(start)] = kStartCell;
+  std::array<int, kCells> queue;
+  size_t head = 0, tail = 0;
+  queue[tail++] = start;
+  while (head < tail) {
+    const int cell = queue[head++];
+    for (Direction d : kTryOrder) {
+      const int next = Neighbour(cell, d);
+      if (next < 0 || steps[static_cast<size_t>(next)] != kUnreached) continue;
+      const uint8_t code = grid.codes[static_cast<size_t>(next)];
+      if (IsWall(code) || (gems_block && HasGem(code))) continue;
+      steps[static_cast<size_t>(next)] = DirectionIndex(d);
+      queue[tail++] = next;
+    }
   }
+  return steps;
 }
 
 bool PlayMove(Grid& grid, char letter) {
-  const std::string_view walks(kWalkLetters), pushes(kPushLetters);
-  const bool push = pushes.find(letter) != std::string_view::npos;
-  const size_t direction = push ? pushes.find(letter) : walks.find(letter);
+  const std::optional<Direction> d = DirectionOfLetter(letter);
   const int from = PlayerCell(grid);
-  if (direction == std::string_view::npos || from < 0) return false;
-  const int d = static_cast<int>(direction);
-  const int to = Neighbour(from, d);
-  const int beyond = to < 0 ? -1 : Neighbour(to, d);
+  if (!d || from < 0) return false;
+  const MoveKind kind = MoveFrom(grid, from, *d);
+  if (kind != (IsPushLetter(letter) ? MoveKind::Push : MoveKind::Walk)) return false;
+  const int to = Neighbour(from, *d);
   const auto code = [&](int cell) -> uint8_t& { return grid.codes[static_cast<size_t>(cell)]; };
-  const auto free = [&](int cell) {
-    return cell >= 0 && !IsWall(code(cell)) && !HasGem(code(cell));
-  };
-  if (to < 0 || IsWall(code(to)) || HasGem(code(to)) != push || (push && !free(beyond)))
-    return false;
   const auto set = [&](int cell, int on_floor, int on_target) {
     code(cell) = static_cast<uint8_t>(IsTarget(code(cell)) ? on_target : on_floor);
   };
-  if (push) set(beyond, Cell::Gem, Cell::GemOnTarget);
+  if (kind == MoveKind::Push) set(Neighbour(to, *d), Cell::Gem, Cell::GemOnTarget);
   set(to, Cell::Player, Cell::PlayerOnTarget);
   set(from, Cell::Floor, Cell::Target);
   return true;

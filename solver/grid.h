@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "solver/cells.h"
+#include "solver/directions.h"
 
 inline constexpr int kCells = kColumns * kRows;
 
@@ -37,6 +38,23 @@ uint8_t CellMeaning(uint8_t code);
 // Cell index of the (last) player cell, or -1.
 int PlayerCell(const Grid& grid);
 
+// The neighbour of a cell in the direction with index `direction` (of kDirections); -1 off the
+// grid.
+int Neighbour(int cell, int direction);
+int Neighbour(int cell, Direction d);
+
+// The move rule: what a move of the figure standing on `cell` in direction d is. A walk goes
+// onto a cell with neither wall nor gem; a push moves the gem there onto such a cell beyond.
+enum class MoveKind { None, Walk, Push };
+MoveKind MoveFrom(const Grid& grid, int cell, Direction d);
+
+// The flood fill: breadth first from `start` over the cells she can walk to (gems stop her
+// when `gems_block`), trying the directions in kTryOrder. Each cell reached holds the index of
+// the direction of the step that first reached it, the start kStartCell, the rest kUnreached.
+inline constexpr int kUnreached = -1;
+inline constexpr int kStartCell = 4;
+std::array<int, kCells> StepsFrom(const Grid& grid, int start, bool gems_block);
+
 // Cells the player can walk to from the start, gems counted as passable.
 std::array<bool, kCells> RoomOf(const Grid& grid);
 
@@ -47,10 +65,3 @@ bool PlayMove(Grid& grid, char letter);
 // Every push the figure can make after walking from where she stands, each as the position it
 // leaves.
 std::vector<Grid> PushesFrom(const Grid& grid);
-
-// The four neighbours of a cell in the order up, down, left, right; -1 off the grid.
-int Neighbour(int cell, int direction);
-
-// Letters of the four directions in the order of Neighbour: up, down, left, right.
-inline constexpr char kWalkLetters[] = "udlr";
-inline constexpr char kPushLetters[] = "UDLR";

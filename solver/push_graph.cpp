@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-namespace {
-constexpr int kOpposite[4] = {1, 0, 3, 2};
-}  // namespace
-
 std::string PushPosition::Key() const {
   std::string key(gems.begin(), gems.end());
   key.push_back(static_cast<char>(figure));
@@ -110,7 +106,7 @@ std::vector<PushStep> PushRoom::Steps(const PushPosition& p, bool pull) const {
       // Pushing in direction d: the figure stands behind the gem, the gem moves ahead.
       // Pulling in direction d: the figure stands ahead of the gem and steps on ahead.
       const int stand =
-          next_[static_cast<size_t>(gem)][static_cast<size_t>(pull ? d : kOpposite[d])];
+          next_[static_cast<size_t>(gem)][static_cast<size_t>(pull ? d : OppositeOf(d))];
       if (stand < 0 || !walkable[static_cast<size_t>(stand)]) continue;
       const int to = pull ? stand : next_[static_cast<size_t>(gem)][static_cast<size_t>(d)];
       const int figure_after =

@@ -68,6 +68,20 @@ FScreen::FScreen(const ScreenPictures& pictures, const Fonts& fonts)
       BMoves("BMoves", {436, 420, 81, 27}, fonts.numbers, kNumberGreen, LabelLook::Transparent,
              "0"),
       LA_Note("LA_Note", {32, 36, 576, 26}, fonts.numbers, kNumberGreen, LabelLook::Boxed, "") {
+  MakeMenuButtons(pictures);
+  LA_Password.SetPicture(pictures.password_prompt);
+  CB_Password.SetPicture(pictures.ok_button);
+  LA_Wrong.SetPicture(pictures.wrong_password);
+  Picture1.SetPicture(pictures.minimize);
+  Picture2.SetPicture(pictures.quit);
+  Picture3.SetPicture(pictures.help);
+  HideUntilShown();
+  for (int i = 0; i < 6; ++i)
+    Option1[static_cast<size_t>(i)]->on_click = [this, i] { Options.Select(i); };
+  Stack();
+}
+
+void FScreen::MakeMenuButtons(const ScreenPictures& pictures) {
   const int button_y[] = {520, 544, 568, 616};
   const int menu_y[] = {272, 296, 320, 368};
   for (int i = 0; i < 4; ++i) {
@@ -81,25 +95,20 @@ FScreen::FScreen(const ScreenPictures& pictures, const Fonts& fonts)
     Buttons_t[n]->SetPicture(pictures.buttons_lit[n]);
     Buttons[n]->SetPicture(pictures.buttons[n]);
   }
-  LA_Password.SetPicture(pictures.password_prompt);
-  CB_Password.SetPicture(pictures.ok_button);
-  LA_Wrong.SetPicture(pictures.wrong_password);
-  Picture1.SetPicture(pictures.minimize);
-  Picture2.SetPicture(pictures.quit);
-  Picture3.SetPicture(pictures.help);
+}
 
+void FScreen::HideUntilShown() {
   std::vector<Control*> hidden = {&LA_Password, &TB_Password, &CB_Password, &Strich, &LA_Wrong,
                                   &LA_Speed,    &Label1,      &SL_Speed,    &Label2, &LA_Note};
-  for (int i = 0; i < 6; ++i) {
-    hidden.push_back(Option1[static_cast<size_t>(i)].get());
-    Option1[static_cast<size_t>(i)]->on_click = [this, i] { Options.Select(i); };
-  }
+  for (auto& o : Option1) hidden.push_back(o.get());
   for (int i = 0; i < 4; ++i) {
     hidden.push_back(Buttons_f[static_cast<size_t>(i)].get());
     hidden.push_back(Buttons_t[static_cast<size_t>(i)].get());
   }
   for (Control* c : hidden) c->visible_ = false;
+}
 
+void FScreen::Stack() {
   stacking.push_back(&LA_Note);
   for (auto& o : Option1) stacking.push_back(o.get());
   for (auto& b : Buttons_t) stacking.push_back(b.get());

@@ -70,6 +70,11 @@ struct FScreen {
 
   Rgb text_colour{0, 0, 255};  // the surface's pen
   int pen_x = 0, pen_y = 0;
+
+ private:
+  void MakeMenuButtons(const ScreenPictures& pictures);
+  void HideUntilShown();  // the controls that only some screens show
+  void Stack();           // the stacking order, top first
 };
 
 // The hidden holder of the sprite sheet and its mask.

@@ -387,15 +387,6 @@ void SdlBackend::PushClipboard(WindowId window) {
 void SdlBackend::Translate(const SDL_Event& e) {
   using T = PlatformEvent::Type;
   WindowId w = WindowId::Main;
-  auto mouse_at = [&](int wx, int wy, int& x, int& y) {
-    if (w == WindowId::Help) {
-      x = wx;
-      y = wy;
-    } else {
-      layout_.ToLogical(wx, wy, x, y);
-    }
-  };
-  int x = 0, y = 0;
   switch (e.type) {
     case SDL_QUIT: Push(T::Close, WindowId::Main); break;
     case SDL_DROPFILE: {
@@ -407,48 +398,11 @@ void SdlBackend::Translate(const SDL_Event& e) {
       break;
     }
     case SDL_WINDOWEVENT:
-      if (!WindowOf(e.window.windowID, w)) break;
-      switch (e.window.event) {
-        case SDL_WINDOWEVENT_EXPOSED:
-          if (w == WindowId::Help) {
-            ShowPage(help_page_);
-          } else {
-            redraw_all_ = true;
-            Push(T::Exposed, w);
-          }
-          break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          if (w == WindowId::Help) {
-            Push(T::Resized, w, 0, 0, e.window.data1, e.window.data2);
-            break;
-          }
-          [[fallthrough]];
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_RESTORED:
-          if (w == WindowId::Main) {
-            redraw_all_ = true;
-            Push(T::Resized, w);
-          }
-          break;
-        case SDL_WINDOWEVENT_CLOSE: Push(T::Close, w); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-          if (w == WindowId::Main) Push(T::FocusLost, w);
-          break;
-        default: break;
-      }
+      if (WindowOf(e.window.windowID, w)) TranslateWindowEvent(e.window, w);
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (!WindowOf(e.key.windowID, w)) break;
-      // Ctrl+V types what the clipboard holds, as if it came from the keyboard.
-      if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL)) {
-        if (e.type == SDL_KEYDOWN) PushClipboard(w);
-        break;
-      }
-      if (const int key = GameKeyCode(e.key.keysym.sym, e.key.keysym.mod); key != 0)
-        Push(e.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp, w, key);
+      if (WindowOf(e.key.windowID, w)) TranslateKey(e.key, w);
       break;
     case SDL_TEXTINPUT:
       if (!WindowOf(e.text.windowID, w)) break;
@@ -457,14 +411,12 @@ void SdlBackend::Translate(const SDL_Event& e) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (!WindowOf(e.button.windowID, w)) break;
-      mouse_at(e.button.x, e.button.y, x, y);
-      Push(e.type == SDL_MOUSEBUTTONDOWN ? T::MouseDown : T::MouseUp, w, 0, 0, x, y);
+      if (WindowOf(e.button.windowID, w))
+        PushMouse(e.type == SDL_MOUSEBUTTONDOWN ? T::MouseDown : T::MouseUp, w, e.button.x,
+                  e.button.y);
       break;
     case SDL_MOUSEMOTION:
-      if (!WindowOf(e.motion.windowID, w)) break;
-      mouse_at(e.motion.x, e.motion.y, x, y);
-      Push(T::MouseMove, w, 0, 0, x, y);
+      if (WindowOf(e.motion.windowID, w)) PushMouse(T::MouseMove, w, e.motion.x, e.motion.y);
       break;
     case SDL_MOUSEWHEEL:
       if (!WindowOf(e.wheel.windowID, w)) break;
@@ -473,4 +425,55 @@ void SdlBackend::Translate(const SDL_Event& e) {
       break;
     default: break;
   }
+}
+
+void SdlBackend::TranslateWindowEvent(const SDL_WindowEvent& e, WindowId w) {
+  using T = PlatformEvent::Type;
+  switch (e.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+      if (w == WindowId::Help) {
+        ShowPage(help_page_);
+      } else {
+        redraw_all_ = true;
+        Push(T::Exposed, w);
+      }
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (w == WindowId::Help) {
+        Push(T::Resized, w, 0, 0, e.data1, e.data2);
+        break;
+      }
+      [[fallthrough]];
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+      if (w == WindowId::Main) {
+        redraw_all_ = true;
+        Push(T::Resized, w);
+      }
+      break;
+    case SDL_WINDOWEVENT_CLOSE: Push(T::Close, w); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      if (w == WindowId::Main) Push(T::FocusLost, w);
+      break;
+    default: break;
+  }
+}
+
+void SdlBackend::TranslateKey(const SDL_KeyboardEvent& e, WindowId w) {
+  // Ctrl+V types what the clipboard holds, as if it came from the keyboard.
+  if (e.keysym.sym == SDLK_v && (e.keysym.mod & KMOD_CTRL)) {
+    if (e.type == SDL_KEYDOWN) PushClipboard(w);
+    return;
+  }
+  if (const int key = GameKeyCode(e.keysym.sym, e.keysym.mod); key != 0)
+    Push(e.type == SDL_KEYDOWN ? PlatformEvent::Type::KeyDown : PlatformEvent::Type::KeyUp, w, key);
+}
+
+void SdlBackend::PushMouse(PlatformEvent::Type type, WindowId w, int wx, int wy) {
+  // The help window shows its page pixel for pixel; the main window scales the logical frame.
+  int x = wx, y = wy;
+  if (w != WindowId::Help) layout_.ToLogical(wx, wy, x, y);
+  Push(type, w, 0, 0, x, y);
 }

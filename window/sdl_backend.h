@@ -10,6 +10,8 @@
 
 struct SDL_Window;
 union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_WindowEvent;
 
 // Where the 641 x 481 logical frame lies in a window surface: its scale and top-left corner.
 struct FrameLayout {
@@ -63,6 +65,9 @@ class SdlBackend : public Backend {
 
  private:
   void Translate(const SDL_Event& e);
+  void TranslateWindowEvent(const SDL_WindowEvent& e, WindowId w);
+  void TranslateKey(const SDL_KeyboardEvent& e, WindowId w);
+  void PushMouse(PlatformEvent::Type type, WindowId w, int wx, int wy);  // from window pixels
   void PushClipboard(WindowId window);  // its printable characters, typed
   void Push(PlatformEvent::Type type, WindowId window, int key = 0, char ch = 0, int x = 0,
             int y = 0);

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/moves.h"
 #include "core/playfield.h"
 #include "graphics/sprites.h"
 #include "graphics/tiles.h"
 #include "tests/support/window_fixture.h"
+#include "window/keys.h"
 
 namespace {
 
@@ -80,41 +84,46 @@ Image SurfaceCell(WindowFixture& f, int x, int y) {
   return cell;
 }
 
-// A walk or push goes its own way with the figure facing it, and its record in the history
-// brings back exactly what was there: the player's cell, and for a push the gem and its picture.
-TEST(MoveRulesTest, EachDirectionWalksAndPushesItsWayAndIsUndoneExactly) {
+// Each arrow key walks and pushes its own way, one cell, with the figure facing it and the move
+// written with its letter; its record in the history brings back exactly what was there: the
+// player's cell, and for a push the gem and its picture.
+TEST(MoveRulesTest, EachArrowKeyWalksAndPushesItsWayAndIsUndoneExactly) {
   const struct {
     const char* name;
-    Direction d;
-    int dx, dy;
-    int sprite;  // the first picture of its walking cycle
-  } cases[] = {{"down", Direction::Down, 0, 32, 13},
-               {"up", Direction::Up, 0, -32, 29},
-               {"left", Direction::Left, -32, 0, 21},
-               {"right", Direction::Right, 32, 0, 37}};
+    int key;
+    int columns, rows;  // the way, in cells
+    char letter;        // of the walk; a push is its capital
+  } cases[] = {{"down", Key::Down, 0, 1, 'd'},
+               {"up", Key::Up, 0, -1, 'u'},
+               {"left", Key::Left, -1, 0, 'l'},
+               {"right", Key::Right, 1, 0, 'r'}};
   constexpr int kFloor = 3, kGem = Sprite::GemTile;
   constexpr int x = 288, y = 192;
+  std::vector<Image> facings;
   for (const auto& c : cases) {
     for (bool push : {false, true}) {
       SCOPED_TRACE(testing::Message() << c.name << (push ? " push" : " walk"));
       WindowFixture f;
-      f.s.StepPixels = 32;
+      f.s.StepPixels = kCellSize;
       f.g.lv.PlayerX = x;
       f.g.lv.PlayerY = y;
-      const int nx = x + c.dx, ny = y + c.dy, fx = x + 2 * c.dx, fy = y + 2 * c.dy;
-      for (int k = 0; k <= 2; ++k) DrawTile(f.w, x + k * c.dx, y + k * c.dy, kFloor, 0);
+      const int dx = c.columns * kCellSize, dy = c.rows * kCellSize;
+      const int nx = x + dx, ny = y + dy, fx = x + 2 * dx, fy = y + 2 * dy;
+      for (int k = 0; k <= 2; ++k) DrawTile(f.w, x + k * dx, y + k * dy, kFloor, 0);
       if (push) {
         f.Put(nx, ny, Cell::Floor, Cell::Gem);
         DrawTile(f.w, nx, ny, kGem, 0);
       }
       const std::string objects = f.s.Objects;
 
-      ASSERT_TRUE(TryMove(f.g, c.d));
+      f.s.KeyPressed[static_cast<size_t>(c.key)] = 1;
+      ASSERT_TRUE(KeyStep(f.g));
       EXPECT_EQ(f.g.lv.PlayerX, nx);
       EXPECT_EQ(f.g.lv.PlayerY, ny);
       EXPECT_EQ(ObjectAt(f.s, fx, fy), push ? Cell::Gem : Cell::Free);
-      EXPECT_TRUE(f.w.screen().Sprite[kPlayerBox]->shown() == Layers(f.w, {kFloor, c.sprite}))
-          << "the figure faces the way it walks";
+      const char letter = push ? static_cast<char>(c.letter - 'a' + 'A') : c.letter;
+      EXPECT_EQ(MovesText(f.g), std::string(1, letter));
+      if (!push) facings.push_back(f.w.screen().Sprite[kPlayerBox]->shown());
 
       UndoMove(f.g);
       EXPECT_EQ(f.g.lv.MoveCount, 0);
@@ -127,6 +136,13 @@ TEST(MoveRulesTest, EachDirectionWalksAndPushesItsWayAndIsUndoneExactly) {
       EXPECT_TRUE(SurfaceCell(f, fx, fy) == Layers(f.w, {kFloor}));
     }
   }
+  // Walking down she faces the viewer, as she stands; each way has a look of its own.
+  ASSERT_EQ(facings.size(), 4u);
+  WindowFixture f;
+  EXPECT_TRUE(facings[0] == Layers(f.w, {kFloor, Sprite::StandingPlayer}));
+  for (size_t a = 0; a < facings.size(); ++a)
+    for (size_t b = a + 1; b < facings.size(); ++b)
+      EXPECT_FALSE(facings[a] == facings[b]) << cases[a].name << " looks as " << cases[b].name;
 }
 
 }  // namespace

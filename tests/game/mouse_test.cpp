@@ -72,6 +72,15 @@ TEST(MouseTest, WalkPathFindsNoWayIntoAClosedRoom) {
   EXPECT_EQ(WalkPath(h.s(), 64, 64, 96, 96).size(), 2u);
 }
 
+// Of two equally short ways the one the game has always walked: tried down, up, left, right.
+TEST(MouseTest, WalkPathGoesRoundAWallBelowItWhereAboveIsAsShort) {
+  Harness h(BoardAsLevel1({"#######", "#    $#", "#@#  .#", "#     #", "#######"}));
+  StartOn(h);
+  using D = Direction;
+  EXPECT_EQ(WalkPath(h.s(), 64, 96, 128, 96),
+            (std::vector<Direction>{D::Down, D::Right, D::Right, D::Up}));
+}
+
 // The gem at (96, 96) to (160, 128): three pushes at the least, and six moves with them.
 TEST(MouseTest, AChosenGemGoesWhereItIsAskedByTheFewestPushesThenMoves) {
   Harness h(BoardAsLevel1({"#######", "#@    #", "# $   #", "#    .#", "#######"}));

@@ -103,6 +103,8 @@ TEST_F(Installed, KeepsRecordsInThePlayersFolderAndWritesNothingIntoTheInstall) 
   EXPECT_EQ(ReadAll(records / "speed"), " 50 \r\n 1 \r\n");
   std::string no_solutions;
   for (int k = 2; k <= 40; ++k) no_solutions += "\r\n";
+  // The solution is written just after the record.
+  WaitFor([&] { return ReadAll(records / "solutions") == "R\r\n" + no_solutions; }, 5000);
   EXPECT_EQ(ReadAll(records / "solutions"), "R\r\n" + no_solutions) << "the record's one push";
   for (const auto& entry : fs::directory_iterator(records)) {
     EXPECT_TRUE(

@@ -73,7 +73,7 @@ std::optional<std::pair<int, int>> OracleBest(const Grid& grid, bool pushes_firs
     const auto& [objects, px, py] = at;
     s.Objects = objects;
     if (AllPlaced(s, start.gems)) return best[at];
-    for (Direction d : kDirectionOrder) {
+    for (Direction d : kDirections) {
       s.Objects = objects;
       const MoveKind kind = FindMove(s, px, py, d);
       if (kind == MoveKind::None) continue;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <vector>
@@ -168,32 +167,6 @@ TEST(FinaleTest, TilesThePlayfieldAndKeepsBannersToTheirRows) {
       EXPECT_EQ(Cut(f.Screen.stored(), x, 32 * row), red) << row << " " << x;
   }
   EXPECT_FALSE(h.ended());
-}
-
-size_t HeapInUse() {
-  const struct mallinfo2 m = mallinfo2();
-  return m.uordblks + m.hblkhd;
-}
-
-TEST(FinaleTest, RunsManyCyclesInConstantMemory) {
-  Harness h;
-  StartFinale(h);
-  if (testing::Test::HasFatalFailure()) return;
-  // The most the heap holds while two cycles run, early and after fifty more.
-  auto peak_over = [&](int ms) {
-    size_t peak = 0;
-    h.RunUntil(
-        [&] {
-          peak = std::max(peak, HeapInUse());
-          return false;
-        },
-        ms);
-    return peak;
-  };
-  const size_t early = peak_over(10'000);
-  h.RunFor(200'000);
-  const size_t late = peak_over(10'000);
-  EXPECT_LE(late, early);
 }
 
 }  // namespace

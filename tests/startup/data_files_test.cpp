@@ -60,12 +60,12 @@ TEST(RecordFileTest, SavingRewritesOneLineAndKeepsTheOthersAsRead) {
   EXPECT_EQ(dir.Read("bestmoves"), expected) << "line 5 replaced, lines past 100 dropped";
 }
 
-TEST(RecordFileTest, SaveOnNewFileGives797Bytes) {
+TEST(RecordFileTest, SaveOnANewFileWritesTheRecordOnItsLineAmongTheEmptyOnes) {
   TempDir dir;
   Start s = StartIn(dir);
   LoadBestMoves(s);
   SaveBestMoves(s, 5, 123);
-  EXPECT_EQ(dir.Read("bestmoves").size(), 797u);
+  EXPECT_EQ(dir.Read("bestmoves"), Repeat("999999\r\n", 4) + "123\r\n" + Repeat("999999\r\n", 95));
 }
 
 TEST(RecordFileTest, ShortFileIsFatal) {

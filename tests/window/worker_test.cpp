@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -84,13 +85,24 @@ TEST(WorkerTest, InlineTheJobRunsAtOnceAndItsAnswerWaitsForItsTime) {
   EXPECT_FALSE(worker.busy());
 }
 
-TEST(WorkerTest, ALongJobIsStoppedWhenTheWorkerGoes) {
-  int answer = 0;
+TEST(WorkerTest, ALongJobIsStoppedWhenTheWorkerGoesAndEndsBeforeIt) {
+  std::atomic<bool> started = false, told_to_stop = false;
   {
     Worker worker(nullptr);
-    worker.Start(UntilCancelled(answer, 1), std::nullopt, 0);
-  }  // would hang here if the job were not told to stop
-  EXPECT_EQ(answer, 0);
+    worker.Start(
+        [&](const std::atomic<bool>& cancel) -> Worker::Delivery {
+          started = true;
+          // Gives up after a while, so that a worker that never says stop fails and hangs not.
+          const auto until = std::chrono::steady_clock::now() + kPatience;
+          while (!cancel && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          told_to_stop = cancel.load();
+          return [] {};
+        },
+        std::nullopt, 0);
+    ASSERT_TRUE(DeliverUntil(worker, [&] { return started.load(); }));
+  }
+  EXPECT_TRUE(told_to_stop) << "the job was told to stop, and had ended when the worker went";
 }
 
 }  // namespace

@@ -35,21 +35,12 @@ Grid DrawRoom(const GenerateOptions& o, Dice& dice) {
     if (grid.codes[static_cast<size_t>(i)] != Cell::Floor || part[static_cast<size_t>(i)] >= 0)
       continue;
     const int id = static_cast<int>(sizes.size());
-    std::vector<int> todo{i};
-    part[static_cast<size_t>(i)] = id;
+    const std::array<int, kCells> steps = StepsFrom(grid, i, true);  // the room holds no gem yet
     int size = 0;
-    while (!todo.empty()) {
-      const int cell = todo.back();
-      todo.pop_back();
+    for (int cell = 0; cell < kCells; ++cell) {
+      if (steps[static_cast<size_t>(cell)] == kUnreached) continue;
+      part[static_cast<size_t>(cell)] = id;
       ++size;
-      for (int d = 0; d < 4; ++d) {
-        const int next = Neighbour(cell, d);
-        if (next < 0 || part[static_cast<size_t>(next)] >= 0 ||
-            grid.codes[static_cast<size_t>(next)] != Cell::Floor)
-          continue;
-        part[static_cast<size_t>(next)] = id;
-        todo.push_back(next);
-      }
     }
     sizes.push_back(size);
   }

@@ -1,23 +1,11 @@
 #include "tools/levels/replay.h"
 
-#include <cctype>
+#include <optional>
 #include <utility>
 
 #include "core/level.h"
 #include "core/move_rules.h"
 #include "core/playfield.h"
-
-namespace {
-
-int GemsPlaced(const Start& s) {
-  int placed = 0;
-  for (int p = kFirstCell; p <= kLastCell; ++p) {
-    placed += CodeAt(s.Terrain, p) == Cell::Target && CodeAt(s.Objects, p) == Cell::Gem;
-  }
-  return placed;
-}
-
-}  // namespace
 
 ReplayResult ReplayLevel(const std::filesystem::path& program_dir, int number,
                          const std::string& solution) {
@@ -46,29 +34,29 @@ ReplayResult ReplayLevelFile(const std::filesystem::path& file, const std::strin
   }
   NormaliseTerrain(s);
   for (char letter : solution) {
-    if (GemsPlaced(s) == gems) {
+    if (GemsOnTargets(s) == gems) {
       result.error = "every gem is placed after " + std::to_string(result.moves) + " moves";
       return result;
     }
-    if (std::string_view("udlrUDLR").find(letter) == std::string_view::npos) {
+    const std::optional<Direction> d = DirectionOfLetter(letter);
+    if (!d) {
       result.error = std::string("'") + letter + "' is no move";
       return result;
     }
-    const Direction d = *DirectionOfLetter(letter);
-    const MoveKind kind = FindMove(s, px, py, d);
-    const bool push = std::isupper(static_cast<unsigned char>(letter));
+    const MoveKind kind = FindMove(s, px, py, *d);
+    const bool push = IsPushLetter(letter);
     if (kind != (push ? MoveKind::Push : MoveKind::Walk)) {
       result.error = "move " + std::to_string(result.moves + 1) + " '" + letter +
                      "' is not possible as " + (push ? "a push" : "a walk");
       return result;
     }
-    const DirectionInfo& step = Info(d);
+    const DirectionInfo& step = Info(*d);
     if (push) MoveObject(s, px + step.dx, py + step.dy, px + 2 * step.dx, py + 2 * step.dy);
     px += step.dx;
     py += step.dy;
     ++result.moves;
   }
-  result.solved = GemsPlaced(s) == gems;
+  result.solved = GemsOnTargets(s) == gems;
   if (!result.solved) result.error = "not every gem is on a target at the end";
   return result;
 }

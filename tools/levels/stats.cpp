@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <numeric>
-#include <string_view>
+#include <optional>
 
 #include "core/level.h"
 #include "tools/levels/check.h"
@@ -47,16 +47,15 @@ Trace TraceSolution(const Grid& grid, const std::string& solution) {
            !gem[static_cast<size_t>(cell)];
   };
   for (char letter : solution) {
-    const size_t d = std::string_view("udlrUDLR").find(letter);
-    const int next = d == std::string_view::npos ? -1 : Neighbour(figure, static_cast<int>(d % 4));
-    const bool push = d >= 4 && d != std::string_view::npos;
-    if (push && next >= 0 && gem[static_cast<size_t>(next)] &&
-        open(Neighbour(next, static_cast<int>(d % 4)))) {
+    const std::optional<Direction> d = DirectionOfLetter(letter);
+    const int next = d ? Neighbour(figure, *d) : -1;
+    const bool push = IsPushLetter(letter);
+    if (push && next >= 0 && gem[static_cast<size_t>(next)] && open(Neighbour(next, *d))) {
       std::vector<int> gems;
       for (int i = 0; i < kCells; ++i) {
         if (gem[static_cast<size_t>(i)]) gems.push_back(i);
       }
-      const int to = Neighbour(next, static_cast<int>(d % 4));
+      const int to = Neighbour(next, *d);
       t.pushes_made.push_back({std::move(gems), figure, next, to});
       gem[static_cast<size_t>(next)] = false;
       gem[static_cast<size_t>(to)] = true;
