@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <optional>
 #include <queue>
 #include <unordered_map>
 #include <vector>
+
+#include "solver/twin_chains.h"
 
 namespace {
 
@@ -459,7 +462,7 @@ class Search {
 
   size_t BytesHeld() const {
     return keys_.capacity() + nodes_.capacity() * sizeof(Node) +
-           table_.capacity() * sizeof(uint32_t) + open_bytes_ + corral_bytes_;
+           table_.capacity() * sizeof(uint32_t) + twins_.Bytes() + open_bytes_ + corral_bytes_;
   }
 
   double Elapsed() const {
@@ -520,6 +523,7 @@ class Search {
     keys_.insert(keys_.end(), key, key + stride_);
     nodes_.push_back(node);
     table_[Find(key)] = (index + 1) | Fingerprint(Hash(key));
+    if (Exact()) twins_.Add(index, keys_);
     return index;
   }
 
@@ -822,91 +826,157 @@ class Search {
     return runs_with_a_side > 1;
   }
 
+  // Every push from state `index`: each new or cheaper state it leads to is judged and kept.
   void Expand(uint32_t index, std::vector<uint8_t>& child, SolveResult& result) {
     state_.assign(Key(index), Key(index) + stride_);
-    const std::vector<uint8_t>& state = state_;
     const uint32_t cost = nodes_[index].cost & ~kClosed;
-    for (int i = 0; i < k_; ++i) occupied_[state[static_cast<size_t>(i)]] = 1;
-    Walk(state[static_cast<size_t>(k_)]);
-    for (int i = 0; i < k_; ++i) {
-      const int gem = state[static_cast<size_t>(i)];
+    for (int i = 0; i < k_; ++i) occupied_[state_[static_cast<size_t>(i)]] = 1;
+    Walk(state_[static_cast<size_t>(k_)]);
+    for (int i = 0; i < k_ && !escaped_; ++i) {
+      const int gem = state_[static_cast<size_t>(i)];
       for (int d = 0; d < 4; ++d) {
         const int to = room_.next[static_cast<size_t>(gem)][static_cast<size_t>(d)];
         const int stand = room_.next[static_cast<size_t>(gem)][static_cast<size_t>(kOpposite[d])];
         if (to < 0 || stand < 0 || occupied_[static_cast<size_t>(to)] ||
-            room_.dead[static_cast<size_t>(to)])
+            room_.dead[static_cast<size_t>(to)] || dist_[static_cast<size_t>(stand)] == kFar)
           continue;
-        if (dist_[static_cast<size_t>(stand)] == kFar) continue;
-        const uint32_t steps = static_cast<uint32_t>(dist_[static_cast<size_t>(stand)]);
-        uint32_t child_cost = cost;
-        switch (options_.mode) {
-          case SolveMode::MoveOptimal: child_cost += (steps + 1) * kWeight + 1; break;
-          case SolveMode::PushOptimal: child_cost += kWeight + steps + 1; break;
-          case SolveMode::AnySolution: child_cost += 1; break;
-        }
-
-        std::copy(state.begin(), state.end(), child.begin());
-        child[static_cast<size_t>(i)] = static_cast<uint8_t>(to);
-        std::sort(child.begin(), child.begin() + k_);
-        occupied_[static_cast<size_t>(gem)] = 0;
-        occupied_[static_cast<size_t>(to)] = 1;
-        child[static_cast<size_t>(k_)] = PlayerKey(static_cast<uint8_t>(gem));
-        const bool escaped = escaped_;
-        occupied_[static_cast<size_t>(to)] = 0;
-        occupied_[static_cast<size_t>(gem)] = 1;
-        if (escaped) {  // the small search of a corral test is over
-          for (int j = 0; j < k_; ++j) occupied_[state[static_cast<size_t>(j)]] = 0;
-          return;
-        }
-
-        const size_t slot = Find(child.data());
-        const uint32_t known = table_[slot];
-        if (known != 0) {
-          const uint32_t known_cost = nodes_[IndexOf(known)].cost & ~kClosed;
-          if (known_cost == kDead || !Exact() || known_cost <= child_cost) continue;
-        }
-
-        occupied_[static_cast<size_t>(gem)] = 0;
-        occupied_[static_cast<size_t>(to)] = 1;
-        bool off_target = false;
-        const bool stuck = Frozen(to, off_target) && off_target;
-        Bound h = stuck ? Bound{kFar, kFar} : Estimate(child.data(), gem);
-        bool lost = false;
-        if (h.moves < kFar && known == 0 && options_.corral_test && MayCloseRegion(to)) {
-          lost = CorralLost(child.data(), gem, to);
-          if (lost) h = {kFar, kFar};
-        }
-        occupied_[static_cast<size_t>(to)] = 0;
-        occupied_[static_cast<size_t>(gem)] = 1;
-        if (lost) {
-          ++result.pruned;
-          // Kept, so that the test is not run again for it.
-          Insert(child.data(), Node{index, kDead | kClosed});
-          continue;
-        }
-        if (h.moves >= kFar) continue;
-
-        const Node node{index, child_cost};
-        uint32_t target;
-        if (known != 0) {
-          target = IndexOf(known);
-          nodes_[target] = node;
-        } else {
-          target = Insert(child.data(), node);
-        }
-        // On a proven line the rest's cost is exact: the state need not be searched on from.
-        if (const LineRest* rest = OnLine(child.data())) {
-          if (child_cost + rest->cost < upper_) {
-            upper_ = child_cost + rest->cost;
-            upper_node_ = target;
-            upper_rest_ = rest;
-          }
-          continue;
-        }
-        Open(Priority(child_cost, h), target);
+        MoveGem(gem, to);
+        ChildKey(i, to, gem, child);
+        if (!escaped_)
+          Arrive(index, child.data(), gem, to, PushCost(cost, dist_[static_cast<size_t>(stand)]),
+                 result);
+        MoveGem(to, gem);
+        if (escaped_) break;  // the small search of a corral test is over
       }
     }
-    for (int i = 0; i < k_; ++i) occupied_[state[static_cast<size_t>(i)]] = 0;
+    for (int i = 0; i < k_; ++i) occupied_[state_[static_cast<size_t>(i)]] = 0;
+  }
+
+  void MoveGem(int from, int to) {
+    occupied_[static_cast<size_t>(from)] = 0;
+    occupied_[static_cast<size_t>(to)] = 1;
+  }
+
+  // The cost of a state reached from one at `cost` by a walk of `steps` and a push.
+  uint32_t PushCost(uint32_t cost, int steps) const {
+    const uint32_t walk = static_cast<uint32_t>(steps);
+    switch (options_.mode) {
+      case SolveMode::MoveOptimal: return cost + (walk + 1) * kWeight + 1;
+      case SolveMode::PushOptimal: return cost + kWeight + walk + 1;
+      case SolveMode::AnySolution: break;
+    }
+    return cost + 1;
+  }
+
+  // The key of the state after gem `i` of state_ went to `to`, with occupied_ as after the push.
+  void ChildKey(int i, int to, int gem, std::vector<uint8_t>& child) {
+    std::copy(state_.begin(), state_.end(), child.begin());
+    child[static_cast<size_t>(i)] = static_cast<uint8_t>(to);
+    std::sort(child.begin(), child.begin() + k_);
+    child[static_cast<size_t>(k_)] = PlayerKey(static_cast<uint8_t>(gem));
+  }
+
+  // A state reached from `parent` at `cost` by the push of a gem from `gem` to `to`, with
+  // occupied_ as after the push: kept unless it is known as cheaply, covered by a twin or lost;
+  // opened unless it lies on a proven line.
+  void Arrive(uint32_t parent, const uint8_t* child, int gem, int to, uint32_t cost,
+              SolveResult& result) {
+    const uint32_t known = table_[Find(child)];
+    if (known != 0) {
+      const uint32_t known_cost = nodes_[IndexOf(known)].cost & ~kClosed;
+      if (known_cost == kDead || !Exact() || known_cost <= cost) return;
+    }
+    const uint32_t self = known != 0 ? IndexOf(known) : TwinChains::kNone;
+    if (Exact() && CoveredByTwin(child, cost, self)) {
+      ++result.covered;
+      Keep(child, known, Node{parent, cost | kClosed});
+      return;
+    }
+    bool off_target = false;
+    const bool stuck = Frozen(to, off_target) && off_target;
+    Bound h = stuck ? Bound{kFar, kFar} : Estimate(child, gem);
+    if (h.moves < kFar && known == 0 && options_.corral_test && MayCloseRegion(to) &&
+        CorralLost(child, gem, to)) {
+      ++result.pruned;
+      Insert(child, Node{parent, kDead | kClosed});  // kept, so that the test is not run again
+      return;
+    }
+    if (h.moves >= kFar) return;
+    const uint32_t target = Keep(child, known, Node{parent, cost});
+    // On a proven line the rest's cost is exact: the state need not be searched on from.
+    if (const LineRest* rest = OnLine(child)) {
+      if (cost + rest->cost < upper_) {
+        upper_ = cost + rest->cost;
+        upper_node_ = target;
+        upper_rest_ = rest;
+      }
+      return;
+    }
+    Open(Priority(cost, h), target);
+  }
+
+  // Stores a new state or the cheaper way to a known one (its table entry); its index.
+  uint32_t Keep(const uint8_t* key, uint32_t known, const Node& node) {
+    if (known == 0) return Insert(key, node);
+    nodes_[IndexOf(known)] = node;
+    return IndexOf(known);
+  }
+
+  // Whether a twin (a stored state with the same gems, the figure elsewhere) makes the state
+  // `key`, reached at `cost`, needless: the figure could walk from the twin's cell to hers and
+  // arrive no dearer, so every push from here is no dearer from there. Twins this state makes
+  // needless the same way are closed. occupied_ holds the gems; `self` is the state's index
+  // when it is stored already.
+  bool CoveredByTwin(const uint8_t* key, uint32_t cost, uint32_t self) {
+    const uint32_t step = options_.mode == SolveMode::MoveOptimal ? kWeight : 1;
+    uint32_t reach = 0;  // the farthest walk that can matter, in steps
+    for (uint32_t t = twins_.Newest(key, keys_); t != TwinChains::kNone; t = twins_.Older(t)) {
+      const uint32_t twin_cost = nodes_[t].cost & ~kClosed;
+      if (t == self || twin_cost == kDead) continue;
+      uint32_t slack = 0;
+      if (twin_cost < cost) slack = (cost - twin_cost) / step;
+      if (twin_cost > cost && !(nodes_[t].cost & kClosed)) slack = (twin_cost - cost) / step;
+      // No walk between the two cells is shorter than the steps across and down.
+      if (slack >= StraightSteps(key[k_], Key(t)[k_])) reach = std::max(reach, slack);
+    }
+    if (reach == 0) return false;
+    WalkUpTo(key[k_], reach);
+    bool covered = false;
+    for (uint32_t t = twins_.Newest(key, keys_); t != TwinChains::kNone; t = twins_.Older(t)) {
+      const uint32_t twin_cost = nodes_[t].cost & ~kClosed;
+      const int steps = twin_steps_[Key(t)[k_]];
+      if (t == self || twin_cost == kDead || steps == kFar) continue;
+      const uint32_t walk = static_cast<uint32_t>(steps) * step;
+      if (twin_cost + walk <= cost) covered = true;
+      if (cost + walk <= twin_cost) nodes_[t].cost |= kClosed;
+    }
+    return covered;
+  }
+
+  uint32_t StraightSteps(int a, int b) const {
+    const int from = room_.grid_cell[static_cast<size_t>(a)];
+    const int to = room_.grid_cell[static_cast<size_t>(b)];
+    return static_cast<uint32_t>(std::abs(from % kColumns - to % kColumns) +
+                                 std::abs(from / kColumns - to / kColumns));
+  }
+
+  // Steps from the player to the cells at most `reach` steps away, with gems in the way; kFar
+  // beyond. Its own buffers: Expand still reads dist_.
+  void WalkUpTo(uint8_t player, uint32_t reach) {
+    for (int cell : twin_queue_) twin_steps_[static_cast<size_t>(cell)] = kFar;
+    twin_queue_.assign(1, player);
+    twin_steps_[player] = 0;
+    for (size_t head = 0; head < twin_queue_.size(); ++head) {
+      const int at = twin_queue_[head];
+      if (static_cast<uint32_t>(twin_steps_[static_cast<size_t>(at)]) >= reach) continue;
+      for (int next : room_.next[static_cast<size_t>(at)]) {
+        if (next < 0 || occupied_[static_cast<size_t>(next)] ||
+            twin_steps_[static_cast<size_t>(next)] != kFar)
+          continue;
+        twin_steps_[static_cast<size_t>(next)] = twin_steps_[static_cast<size_t>(at)] + 1;
+        twin_queue_.push_back(next);
+      }
+    }
   }
 
   const LineRest* OnLine(const uint8_t* key) const {
@@ -1001,6 +1071,9 @@ class Search {
   std::vector<uint8_t> keys_;   // sorted gem cells and the player's part, stride_ bytes a state
   std::vector<Node> nodes_;
   std::vector<uint32_t> table_;
+  TwinChains twins_{static_cast<size_t>(k_), stride_};
+  std::vector<int> twin_steps_ = std::vector<int>(static_cast<size_t>(room_.n), kFar);
+  std::vector<int> twin_queue_;
   std::map<uint32_t, std::vector<uint32_t>> open_;  // priority -> states, newest last
   size_t open_bytes_ = 0;
   std::unordered_map<std::string, bool> corral_cache_;  // small searches already run
