@@ -6,16 +6,14 @@
 #include <limits>
 #include <map>
 #include <optional>
-#include <queue>
 #include <unordered_map>
 #include <vector>
 
+#include "solver/search_room.h"
 #include "solver/twin_chains.h"
 
 namespace {
 
-constexpr int kFar = 1 << 20;  // no way there
-constexpr uint16_t kNoWay = 0xFFFF;
 // A cost is one number ordered as the mode orders solutions: the first count times kWeight plus
 // the second (moves then pushes, or pushes then moves). The top bit marks a closed state.
 constexpr uint32_t kWeight = 1u << 16;
@@ -32,206 +30,6 @@ constexpr uint64_t kCorralMaxExpanded = 600;
 // No tunnel or goal-room macros (yet): a macro replaces single pushes by a run of them, and
 // none was proven here to keep both the fewest moves and the fewest pushes; the any-solution
 // search also proves levels unsolvable, so it may not drop pushes it cannot show are needless.
-
-// The room boiled down to the cells the player can ever stand on, numbered 0..n-1.
-struct Room {
-  int n = 0;
-  std::vector<int> grid_cell;            // compact -> grid index
-  std::vector<std::array<int, 4>> next;  // compact neighbours, -1 for a wall
-  std::vector<bool> target;
-  std::vector<int> targets;
-  // [c * n + p]: with a gem on c and no other gem, the side of c (0-3, the first in the order
-  // of Neighbour) whose area holds p; 255 for p == c.
-  std::vector<uint8_t> side_area;
-  // [(t * n + c) * 16 + sides]: fewest pushes taking a gem on c to target t on an otherwise
-  // empty room, for a player who can reach the sides of c in the 4-bit mask `sides`.
-  std::vector<uint16_t> push_distance;
-  std::vector<bool> dead;  // no target can ever be reached from here
-  // [c * 4 + s]: fewest moves, pushes and the steps between them, taking a gem on c to the
-  // nearest target on a room without other gems, for a player standing on side s of it.
-  std::vector<uint16_t> gem_moves;
-  // [(c * 4 + s) * n + p]: steps between p and side s of c, with c taken as a wall.
-  std::vector<uint16_t> side_steps;
-
-  int StepsToSide(int gem, int side, int player) const {
-    return side_steps[(static_cast<size_t>(gem) * 4 + static_cast<size_t>(side)) *
-                          static_cast<size_t>(n) +
-                      static_cast<size_t>(player)];
-  }
-
-  uint8_t Area(int gem, int cell) const {
-    return side_area[static_cast<size_t>(gem) * static_cast<size_t>(n) + static_cast<size_t>(cell)];
-  }
-  // The sides of a gem on `gem` that a player on `player` can walk to with only that gem in
-  // the way.
-  int ReachableSides(int gem, int player) const {
-    const uint8_t area = Area(gem, player);
-    int mask = 0;
-    for (int s = 0; s < 4; ++s) {
-      const int side = next[static_cast<size_t>(gem)][static_cast<size_t>(s)];
-      if (side >= 0 && Area(gem, side) == area) mask |= 1 << s;
-    }
-    return mask;
-  }
-  int PushDistance(size_t target_index, int gem, int sides) const {
-    const uint16_t d =
-        push_distance[(target_index * static_cast<size_t>(n) + static_cast<size_t>(gem)) * 16 +
-                      static_cast<size_t>(sides)];
-    return d == kNoWay ? kFar : d;
-  }
-};
-
-Room MakeRoom(const Grid& grid, const std::array<bool, kCells>& inside) {
-  Room room;
-  std::vector<int> compact(kCells, -1);
-  for (int i = 0; i < kCells; ++i) {
-    if (!inside[static_cast<size_t>(i)]) continue;
-    compact[static_cast<size_t>(i)] = room.n++;
-    room.grid_cell.push_back(i);
-  }
-  const size_t n = static_cast<size_t>(room.n);
-  room.next.resize(n);
-  room.target.resize(n);
-  for (int c = 0; c < room.n; ++c) {
-    const int cell = room.grid_cell[static_cast<size_t>(c)];
-    for (int d = 0; d < 4; ++d) {
-      const int g = Neighbour(cell, d);
-      room.next[static_cast<size_t>(c)][static_cast<size_t>(d)] =
-          g < 0 ? -1 : compact[static_cast<size_t>(g)];
-    }
-    if (IsTarget(grid.codes[static_cast<size_t>(cell)])) {
-      room.target[static_cast<size_t>(c)] = true;
-      room.targets.push_back(c);
-    }
-  }
-  std::vector<int> queue;
-  // The areas around each cell taken as a wall.
-  room.side_area.assign(n * n, 255);
-  for (int c = 0; c < room.n; ++c) {
-    uint8_t* area = room.side_area.data() + static_cast<size_t>(c) * n;
-    for (int s = 0; s < 4; ++s) {
-      const int start = room.next[static_cast<size_t>(c)][static_cast<size_t>(s)];
-      if (start < 0 || area[start] != 255) continue;
-      area[start] = static_cast<uint8_t>(s);
-      queue.assign(1, start);
-      for (size_t head = 0; head < queue.size(); ++head) {
-        for (int next : room.next[static_cast<size_t>(queue[head])]) {
-          if (next < 0 || next == c || area[next] != 255) continue;
-          area[next] = static_cast<uint8_t>(s);
-          queue.push_back(next);
-        }
-      }
-    }
-  }
-  // Per target, a breadth-first search backwards over (gem cell, player side): a push by a
-  // player on side s moves the gem from c to the cell opposite s, and leaves the player on
-  // side s of it. Before that push the player may have stood on any side of c in the same area.
-  const size_t targets = room.targets.size();
-  room.push_distance.assign(targets * n * 16, kNoWay);
-  std::vector<uint16_t> dist(n * 4);
-  std::vector<std::pair<int, int>> todo;
-  room.dead.assign(n, true);
-  for (size_t t = 0; t < targets; ++t) {
-    std::fill(dist.begin(), dist.end(), kNoWay);
-    todo.clear();
-    const int goal = room.targets[t];
-    for (int s = 0; s < 4; ++s) {
-      if (room.next[static_cast<size_t>(goal)][static_cast<size_t>(s)] < 0) continue;
-      dist[static_cast<size_t>(goal) * 4 + static_cast<size_t>(s)] = 0;
-      todo.emplace_back(goal, s);
-    }
-    for (size_t head = 0; head < todo.size(); ++head) {
-      const auto [to, s] = todo[head];
-      const uint16_t here = dist[static_cast<size_t>(to) * 4 + static_cast<size_t>(s)];
-      const int from = room.next[static_cast<size_t>(to)][static_cast<size_t>(s)];
-      const int stood = room.next[static_cast<size_t>(from)][static_cast<size_t>(s)];
-      if (stood < 0) continue;
-      for (int s2 = 0; s2 < 4; ++s2) {
-        const int side = room.next[static_cast<size_t>(from)][static_cast<size_t>(s2)];
-        if (side < 0 || room.Area(from, side) != room.Area(from, stood)) continue;
-        uint16_t& d = dist[static_cast<size_t>(from) * 4 + static_cast<size_t>(s2)];
-        if (d != kNoWay) continue;
-        d = static_cast<uint16_t>(here + 1);
-        todo.emplace_back(from, s2);
-      }
-    }
-    for (int c = 0; c < room.n; ++c) {
-      for (int mask = 1; mask < 16; ++mask) {
-        uint16_t best = kNoWay;
-        for (int s = 0; s < 4; ++s) {
-          if (mask & (1 << s))
-            best = std::min(best, dist[static_cast<size_t>(c) * 4 + static_cast<size_t>(s)]);
-        }
-        room.push_distance[(t * n + static_cast<size_t>(c)) * 16 + static_cast<size_t>(mask)] =
-            best;
-        if (best != kNoWay) room.dead[static_cast<size_t>(c)] = false;
-      }
-    }
-  }
-  // Moves per gem, by Dijkstra backwards from every target at once: before a push from side s2
-  // that takes the gem from c to c', the player walked round c from whichever side s she stood.
-  room.gem_moves.assign(n * 4, kNoWay);
-  std::vector<uint16_t> round(n * 16, kNoWay);  // [c * 16 + s * 4 + s2]: steps round c
-  std::vector<int> steps(n);
-  room.side_steps.assign(n * 4 * n, kNoWay);
-  for (int c = 0; c < room.n; ++c) {
-    for (int s = 0; s < 4; ++s) {
-      const int from = room.next[static_cast<size_t>(c)][static_cast<size_t>(s)];
-      if (from < 0) continue;
-      uint16_t* to_side =
-          room.side_steps.data() + (static_cast<size_t>(c) * 4 + static_cast<size_t>(s)) * n;
-      std::fill(steps.begin(), steps.end(), -1);
-      steps[static_cast<size_t>(from)] = 0;
-      queue.assign(1, from);
-      for (size_t head = 0; head < queue.size(); ++head) {
-        for (int next : room.next[static_cast<size_t>(queue[head])]) {
-          if (next < 0 || next == c || steps[static_cast<size_t>(next)] >= 0) continue;
-          steps[static_cast<size_t>(next)] = steps[static_cast<size_t>(queue[head])] + 1;
-          queue.push_back(next);
-        }
-      }
-      for (int p = 0; p < room.n; ++p) {
-        if (steps[static_cast<size_t>(p)] >= 0)
-          to_side[p] = static_cast<uint16_t>(steps[static_cast<size_t>(p)]);
-      }
-      for (int s2 = 0; s2 < 4; ++s2) {
-        const int to = room.next[static_cast<size_t>(c)][static_cast<size_t>(s2)];
-        if (to >= 0 && steps[static_cast<size_t>(to)] >= 0)
-          round[static_cast<size_t>(c) * 16 + static_cast<size_t>(s) * 4 +
-                static_cast<size_t>(s2)] = static_cast<uint16_t>(steps[static_cast<size_t>(to)]);
-      }
-    }
-  }
-  using Entry = std::pair<int, int>;  // moves, c * 4 + s
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> frontier;
-  for (int t : room.targets) {
-    for (int s = 0; s < 4; ++s) {
-      if (room.next[static_cast<size_t>(t)][static_cast<size_t>(s)] < 0) continue;
-      room.gem_moves[static_cast<size_t>(t) * 4 + static_cast<size_t>(s)] = 0;
-      frontier.push({0, t * 4 + s});
-    }
-  }
-  while (!frontier.empty()) {
-    const auto [moves, at] = frontier.top();
-    frontier.pop();
-    if (moves != room.gem_moves[static_cast<size_t>(at)]) continue;
-    const int to = at / 4, s2 = at % 4;
-    const int c = room.next[static_cast<size_t>(to)][static_cast<size_t>(s2)];
-    if (room.next[static_cast<size_t>(c)][static_cast<size_t>(s2)] < 0)
-      continue;  // no room to push
-    for (int s = 0; s < 4; ++s) {
-      const uint16_t walk =
-          round[static_cast<size_t>(c) * 16 + static_cast<size_t>(s) * 4 + static_cast<size_t>(s2)];
-      if (walk == kNoWay) continue;
-      const int total = moves + walk + 1;
-      uint16_t& best = room.gem_moves[static_cast<size_t>(c) * 4 + static_cast<size_t>(s)];
-      if (total >= best) continue;
-      best = static_cast<uint16_t>(total);
-      frontier.push({total, c * 4 + s});
-    }
-  }
-  return room;
-}
 
 // Cheapest assignment of gems to distinct targets (Hungarian method) for a cost table filled
 // by the caller; kFar or more when some gem can reach no free target. Fixed arrays: it runs
@@ -333,7 +131,7 @@ struct Options {
 
 class Search {
  public:
-  Search(const Room& room, int gem_count, const SolveLimits& limits, const Options& options)
+  Search(const SearchRoom& room, int gem_count, const SolveLimits& limits, const Options& options)
       : room_(room),
         k_(gem_count),
         stride_(static_cast<size_t>(gem_count) + 1),
@@ -1047,7 +845,7 @@ class Search {
     return path;
   }
 
-  const Room& room_;
+  const SearchRoom& room_;
   const int k_;
   const size_t stride_;
   const SolveLimits limits_;
@@ -1087,7 +885,7 @@ class Search {
 // The room with the gems and the player in its cells; nothing when some gem can never be
 // placed.
 struct Puzzle {
-  Room room;
+  SearchRoom room;
   std::vector<uint8_t> gems;
   uint8_t player = 0;
   std::vector<int> compact;  // grid cell -> room cell, -1 outside the room
@@ -1098,7 +896,7 @@ std::optional<Puzzle> PuzzleOf(const Grid& grid) {
   if (player < 0) return std::nullopt;
   const auto inside = RoomOf(grid);
   Puzzle puzzle{MakeRoom(grid, inside), {}, 0, std::vector<int>(kCells, -1)};
-  const Room& room = puzzle.room;
+  const SearchRoom& room = puzzle.room;
   std::vector<int>& compact = puzzle.compact;
   for (int c = 0; c < room.n; ++c)
     compact[static_cast<size_t>(room.grid_cell[static_cast<size_t>(c)])] = c;
