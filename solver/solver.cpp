@@ -174,6 +174,7 @@ class Search {
     if (escaped_) return Finish(result, Outcome::Escaped);
     if (frozen_off_target || h.moves >= kFar || lost) return Finish(result, Outcome::Unsolvable);
     const uint32_t first = Insert(key.data(), Node{0, 0});
+    if (Exact()) twins_.Add(first, keys_);
     if (const LineRest* rest = OnLine(key.data())) {  // nothing to search: the line is the best
       upper_ = rest->cost;
       upper_node_ = first;
@@ -321,7 +322,6 @@ class Search {
     keys_.insert(keys_.end(), key, key + stride_);
     nodes_.push_back(node);
     table_[Find(key)] = (index + 1) | Fingerprint(Hash(key));
-    if (Exact()) twins_.Add(index, keys_);
     return index;
   }
 
@@ -701,6 +701,8 @@ class Search {
     }
     if (h.moves >= kFar) return;
     const uint32_t target = Keep(child, known, Node{parent, cost});
+    // Only states searched on from are chained: one a twin covers covers no more than that twin.
+    if (Exact()) twins_.Add(target, keys_);
     // On a proven line the rest's cost is exact: the state need not be searched on from.
     if (const LineRest* rest = OnLine(child)) {
       if (cost + rest->cost < upper_) {
@@ -728,25 +730,29 @@ class Search {
   bool CoveredByTwin(const uint8_t* key, uint32_t cost, uint32_t self) {
     const uint32_t step = options_.mode == SolveMode::MoveOptimal ? kWeight : 1;
     uint32_t reach = 0;  // the farthest walk that can matter, in steps
+    twins_near_.clear();
     for (uint32_t t = twins_.Newest(key, keys_); t != TwinChains::kNone; t = twins_.Older(t)) {
-      const uint32_t twin_cost = nodes_[t].cost & ~kClosed;
+      const Node twin = nodes_[t];
+      const uint32_t twin_cost = twin.cost & ~kClosed;
       if (t == self || twin_cost == kDead) continue;
       uint32_t slack = 0;
       if (twin_cost < cost) slack = (cost - twin_cost) / step;
-      if (twin_cost > cost && !(nodes_[t].cost & kClosed)) slack = (twin_cost - cost) / step;
+      if (twin_cost > cost && !(twin.cost & kClosed)) slack = (twin_cost - cost) / step;
       // No walk between the two cells is shorter than the steps across and down.
-      if (slack >= StraightSteps(key[k_], Key(t)[k_])) reach = std::max(reach, slack);
+      const int cell = Key(t)[k_];
+      if (slack == 0 || slack < StraightSteps(key[k_], cell)) continue;
+      reach = std::max(reach, slack);
+      twins_near_.push_back({t, twin_cost, cell});
     }
     if (reach == 0) return false;
     WalkUpTo(key[k_], reach);
     bool covered = false;
-    for (uint32_t t = twins_.Newest(key, keys_); t != TwinChains::kNone; t = twins_.Older(t)) {
-      const uint32_t twin_cost = nodes_[t].cost & ~kClosed;
-      const int steps = twin_steps_[Key(t)[k_]];
-      if (t == self || twin_cost == kDead || steps == kFar) continue;
+    for (const TwinNear& twin : twins_near_) {
+      const int steps = twin_steps_[static_cast<size_t>(twin.cell)];
+      if (steps == kFar) continue;
       const uint32_t walk = static_cast<uint32_t>(steps) * step;
-      if (twin_cost + walk <= cost) covered = true;
-      if (cost + walk <= twin_cost) nodes_[t].cost |= kClosed;
+      if (twin.cost + walk <= cost) covered = true;
+      if (cost + walk <= twin.cost) nodes_[twin.index].cost |= kClosed;
     }
     return covered;
   }
@@ -872,6 +878,11 @@ class Search {
   TwinChains twins_{static_cast<size_t>(k_), stride_};
   std::vector<int> twin_steps_ = std::vector<int>(static_cast<size_t>(room_.n), kFar);
   std::vector<int> twin_queue_;
+  struct TwinNear {
+    uint32_t index, cost;
+    int cell;
+  };
+  std::vector<TwinNear> twins_near_;  // the twins a walk can matter to, found by CoveredByTwin
   std::map<uint32_t, std::vector<uint32_t>> open_;  // priority -> states, newest last
   size_t open_bytes_ = 0;
   std::unordered_map<std::string, bool> corral_cache_;  // small searches already run

@@ -27,11 +27,12 @@ void TwinChains::Grow(const std::vector<uint8_t>& keys) {
 }
 
 void TwinChains::Add(uint32_t index, const std::vector<uint8_t>& keys) {
+  older_.resize(std::max<size_t>(older_.size(), index + size_t{1}), kUnchained);
+  if (older_[index] != kUnchained) return;
   if ((gem_sets_ + 1) * 4 > heads_.size() * 3) Grow(keys);  // at most three quarters full
   const uint8_t* key = keys.data() + static_cast<size_t>(index) * stride_;
   uint32_t& head = heads_[Slot(key, keys)];
   if (head == 0) ++gem_sets_;
-  older_.resize(std::max<size_t>(older_.size(), index + size_t{1}), kNone);
   older_[index] = head == 0 ? kNone : head - 1;
   head = index + 1;
 }

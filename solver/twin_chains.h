@@ -13,7 +13,8 @@ class TwinChains {
   // A state's key begins with `gem_bytes` bytes naming its gems; keys lie `stride` bytes apart.
   TwinChains(size_t gem_bytes, size_t stride) : gem_bytes_(gem_bytes), stride_(stride) {}
 
-  // Chains state `index`, the newest of `keys`, to the states before it with the same gems.
+  // Chains state `index` of `keys` to the states chained before it with the same gems, unless
+  // it is chained already.
   void Add(uint32_t index, const std::vector<uint8_t>& keys);
 
   // The newest state holding the gems that `key` begins with, or kNone.
@@ -31,6 +32,7 @@ class TwinChains {
 
   size_t gem_bytes_;
   size_t stride_;
+  static constexpr uint32_t kUnchained = kNone - 1;
   std::vector<uint32_t> older_;                                   // per state
   std::vector<uint32_t> heads_ = std::vector<uint32_t>(1024, 0);  // open addressing
   size_t gem_sets_ = 0;
