@@ -745,7 +745,7 @@ class Search {
       twins_near_.push_back({t, twin_cost, cell});
     }
     if (reach == 0) return false;
-    WalkUpTo(key[k_], reach);
+    WalkToTwins(key[k_], reach);
     bool covered = false;
     for (const TwinNear& twin : twins_near_) {
       const int steps = twin_steps_[static_cast<size_t>(twin.cell)];
@@ -764,10 +764,14 @@ class Search {
                                  std::abs(from / kColumns - to / kColumns));
   }
 
-  // Steps from the player to the cells at most `reach` steps away, with gems in the way; kFar
-  // beyond. Its own buffers: Expand still reads dist_.
-  void WalkUpTo(uint8_t player, uint32_t reach) {
+  // Steps from the player to the cells of twins_near_, each of them found at most `reach` steps
+  // away; kFar for the others. Its own buffers: Expand still reads dist_.
+  void WalkToTwins(uint8_t player, uint32_t reach) {
     for (int cell : twin_queue_) twin_steps_[static_cast<size_t>(cell)] = kFar;
+    ++twin_stamp_;
+    size_t wanted = twins_near_.size();
+    for (const TwinNear& twin : twins_near_)
+      twin_wanted_[static_cast<size_t>(twin.cell)] = twin_stamp_;
     twin_queue_.assign(1, player);
     twin_steps_[player] = 0;
     for (size_t head = 0; head < twin_queue_.size(); ++head) {
@@ -779,6 +783,7 @@ class Search {
           continue;
         twin_steps_[static_cast<size_t>(next)] = twin_steps_[static_cast<size_t>(at)] + 1;
         twin_queue_.push_back(next);
+        if (twin_wanted_[static_cast<size_t>(next)] == twin_stamp_ && --wanted == 0) return;
       }
     }
   }
@@ -883,6 +888,8 @@ class Search {
     int cell;
   };
   std::vector<TwinNear> twins_near_;  // the twins a walk can matter to, found by CoveredByTwin
+  std::vector<uint32_t> twin_wanted_ = std::vector<uint32_t>(static_cast<size_t>(room_.n), 0);
+  uint32_t twin_stamp_ = 0;
   std::map<uint32_t, std::vector<uint32_t>> open_;  // priority -> states, newest last
   size_t open_bytes_ = 0;
   std::unordered_map<std::string, bool> corral_cache_;  // small searches already run
