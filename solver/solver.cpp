@@ -174,7 +174,7 @@ class Search {
     if (escaped_) return Finish(result, Outcome::Escaped);
     if (frozen_off_target || h.moves >= kFar || lost) return Finish(result, Outcome::Unsolvable);
     const uint32_t first = Insert(key.data(), Node{0, 0});
-    if (Exact()) twins_.Add(first, keys_);
+    if (ComparesTwins()) twins_.Add(first, keys_, 0);
     if (const LineRest* rest = OnLine(key.data())) {  // nothing to search: the line is the best
       upper_ = rest->cost;
       upper_node_ = first;
@@ -232,6 +232,11 @@ class Search {
   static constexpr size_t kBucketBytes = 64;  // a std::map node with its vector
 
   bool Exact() const { return options_.mode != SolveMode::AnySolution; }
+
+  // Twins are compared in the move-optimal search only: when pushes come first, a cheaper twin
+  // is mostly one with fewer pushes anywhere in the figure's area, the walk to find it costs
+  // more than the search it spares (measured on the hard boards).
+  bool ComparesTwins() const { return options_.mode == SolveMode::MoveOptimal; }
 
   uint32_t Priority(uint32_t cost, Bound left) const {
     switch (options_.mode) {
@@ -685,7 +690,7 @@ class Search {
       if (known_cost == kDead || !Exact() || known_cost <= cost) return;
     }
     const uint32_t self = known != 0 ? IndexOf(known) : TwinChains::kNone;
-    if (Exact() && CoveredByTwin(child, cost, self)) {
+    if (ComparesTwins() && CoveredByTwin(child, cost, self)) {
       ++result.covered;
       Keep(child, known, Node{parent, cost | kClosed});
       return;
@@ -702,7 +707,7 @@ class Search {
     if (h.moves >= kFar) return;
     const uint32_t target = Keep(child, known, Node{parent, cost});
     // Only states searched on from are chained: one a twin covers covers no more than that twin.
-    if (Exact()) twins_.Add(target, keys_);
+    if (ComparesTwins()) twins_.Add(target, keys_, cost);
     // On a proven line the rest's cost is exact: the state need not be searched on from.
     if (const LineRest* rest = OnLine(child)) {
       if (cost + rest->cost < upper_) {
@@ -728,33 +733,51 @@ class Search {
   // needless the same way are closed. occupied_ holds the gems; `self` is the state's index
   // when it is stored already.
   bool CoveredByTwin(const uint8_t* key, uint32_t cost, uint32_t self) {
-    const uint32_t step = options_.mode == SolveMode::MoveOptimal ? kWeight : 1;
-    uint32_t reach = 0;  // the farthest walk that can matter, in steps
-    twins_near_.clear();
-    for (uint32_t t = twins_.Newest(key, keys_); t != TwinChains::kNone; t = twins_.Older(t)) {
-      const Node twin = nodes_[t];
-      const uint32_t twin_cost = twin.cost & ~kClosed;
-      if (t == self || twin_cost == kDead) continue;
-      uint32_t slack = 0;
-      if (twin_cost < cost) slack = (cost - twin_cost) / step;
-      if (twin_cost > cost && !(twin.cost & kClosed)) slack = (twin_cost - cost) / step;
-      // No walk between the two cells is shorter than the steps across and down.
-      const int cell = Key(t)[k_];
-      if (slack == 0 || slack < StraightSteps(key[k_], cell)) continue;
-      reach = std::max(reach, slack);
-      twins_near_.push_back({t, twin_cost, cell});
+    const uint32_t step = kWeight;  // a step of the walk is a move
+    uint32_t reach = 0;             // the farthest walk that can matter, in steps
+    ++twin_stamp_;
+    size_t wanted = 0;
+    for (uint32_t t = twins_.Newest(key, keys_); t != TwinChains::kNone;) {
+      const TwinChains::Link& twin = twins_.At(t);
+      if (t != self) {
+        // The chained cost may have fallen since: a twin dearer by it may be cheaper now.
+        const uint32_t slack =
+            twin.cost < cost ? (cost - twin.cost) / step : (twin.cost - cost) / step;
+        // No walk between the two cells is shorter than the steps across and down.
+        if (slack > 0 && slack >= StraightSteps(key[k_], twin.figure)) {
+          reach = std::max(reach, slack);
+          twin_stamps_[twin.figure] = twin_stamp_;
+          twin_at_[twin.figure] = t;
+          ++wanted;
+        }
+      }
+      t = twin.older;
     }
-    if (reach == 0) return false;
-    WalkToTwins(key[k_], reach);
-    bool covered = false;
-    for (const TwinNear& twin : twins_near_) {
-      const int steps = twin_steps_[static_cast<size_t>(twin.cell)];
-      if (steps == kFar) continue;
-      const uint32_t walk = static_cast<uint32_t>(steps) * step;
-      if (twin.cost + walk <= cost) covered = true;
-      if (cost + walk <= twin.cost) nodes_[twin.index].cost |= kClosed;
+    if (wanted == 0) return false;
+    // Outwards from her cell, so that the nearest twins are judged first.
+    for (int cell : twin_queue_) twin_steps_[static_cast<size_t>(cell)] = kFar;
+    const uint8_t figure = key[k_];
+    twin_queue_.assign(1, figure);
+    twin_steps_[figure] = 0;
+    for (size_t head = 0; head < twin_queue_.size(); ++head) {
+      const int at = twin_queue_[head];
+      const uint32_t steps = static_cast<uint32_t>(twin_steps_[static_cast<size_t>(at)]);
+      if (steps >= reach) continue;
+      for (int next : room_.next[static_cast<size_t>(at)]) {
+        if (next < 0 || occupied_[static_cast<size_t>(next)] ||
+            twin_steps_[static_cast<size_t>(next)] != kFar)
+          continue;
+        twin_steps_[static_cast<size_t>(next)] = static_cast<int>(steps) + 1;
+        twin_queue_.push_back(next);
+        if (twin_stamps_[static_cast<size_t>(next)] != twin_stamp_) continue;
+        const uint32_t walk = (steps + 1) * step;
+        uint32_t& twin_cost = nodes_[twin_at_[static_cast<size_t>(next)]].cost;
+        if ((twin_cost & ~kClosed) + walk <= cost) return true;
+        if (cost + walk <= (twin_cost & ~kClosed)) twin_cost |= kClosed;
+        if (--wanted == 0) return false;
+      }
     }
-    return covered;
+    return false;
   }
 
   uint32_t StraightSteps(int a, int b) const {
@@ -762,30 +785,6 @@ class Search {
     const int to = room_.grid_cell[static_cast<size_t>(b)];
     return static_cast<uint32_t>(std::abs(from % kColumns - to % kColumns) +
                                  std::abs(from / kColumns - to / kColumns));
-  }
-
-  // Steps from the player to the cells of twins_near_, each of them found at most `reach` steps
-  // away; kFar for the others. Its own buffers: Expand still reads dist_.
-  void WalkToTwins(uint8_t player, uint32_t reach) {
-    for (int cell : twin_queue_) twin_steps_[static_cast<size_t>(cell)] = kFar;
-    ++twin_stamp_;
-    size_t wanted = twins_near_.size();
-    for (const TwinNear& twin : twins_near_)
-      twin_wanted_[static_cast<size_t>(twin.cell)] = twin_stamp_;
-    twin_queue_.assign(1, player);
-    twin_steps_[player] = 0;
-    for (size_t head = 0; head < twin_queue_.size(); ++head) {
-      const int at = twin_queue_[head];
-      if (static_cast<uint32_t>(twin_steps_[static_cast<size_t>(at)]) >= reach) continue;
-      for (int next : room_.next[static_cast<size_t>(at)]) {
-        if (next < 0 || occupied_[static_cast<size_t>(next)] ||
-            twin_steps_[static_cast<size_t>(next)] != kFar)
-          continue;
-        twin_steps_[static_cast<size_t>(next)] = twin_steps_[static_cast<size_t>(at)] + 1;
-        twin_queue_.push_back(next);
-        if (twin_wanted_[static_cast<size_t>(next)] == twin_stamp_ && --wanted == 0) return;
-      }
-    }
   }
 
   const LineRest* OnLine(const uint8_t* key) const {
@@ -883,12 +882,9 @@ class Search {
   TwinChains twins_{static_cast<size_t>(k_), stride_};
   std::vector<int> twin_steps_ = std::vector<int>(static_cast<size_t>(room_.n), kFar);
   std::vector<int> twin_queue_;
-  struct TwinNear {
-    uint32_t index, cost;
-    int cell;
-  };
-  std::vector<TwinNear> twins_near_;  // the twins a walk can matter to, found by CoveredByTwin
-  std::vector<uint32_t> twin_wanted_ = std::vector<uint32_t>(static_cast<size_t>(room_.n), 0);
+  // Per cell, for CoveredByTwin: the twin standing there, when twin_stamps_ holds twin_stamp_.
+  std::vector<uint32_t> twin_at_ = std::vector<uint32_t>(static_cast<size_t>(room_.n), 0);
+  std::vector<uint32_t> twin_stamps_ = std::vector<uint32_t>(static_cast<size_t>(room_.n), 0);
   uint32_t twin_stamp_ = 0;
   std::map<uint32_t, std::vector<uint32_t>> open_;  // priority -> states, newest last
   size_t open_bytes_ = 0;

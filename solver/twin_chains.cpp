@@ -26,14 +26,17 @@ void TwinChains::Grow(const std::vector<uint8_t>& keys) {
   }
 }
 
-void TwinChains::Add(uint32_t index, const std::vector<uint8_t>& keys) {
-  older_.resize(std::max<size_t>(older_.size(), index + size_t{1}), kUnchained);
-  if (older_[index] != kUnchained) return;
+void TwinChains::Add(uint32_t index, const std::vector<uint8_t>& keys, uint32_t cost) {
+  if (links_.size() <= index) links_.resize(index + size_t{1});
+  Link& link = links_[index];
+  link.cost = cost;
+  if (link.older != kUnchained) return;
   if ((gem_sets_ + 1) * 4 > heads_.size() * 3) Grow(keys);  // at most three quarters full
   const uint8_t* key = keys.data() + static_cast<size_t>(index) * stride_;
+  link.figure = key[gem_bytes_];
   uint32_t& head = heads_[Slot(key, keys)];
   if (head == 0) ++gem_sets_;
-  older_[index] = head == 0 ? kNone : head - 1;
+  link.older = head == 0 ? kNone : head - 1;
   head = index + 1;
 }
 

@@ -427,9 +427,9 @@ TEST(Solver, StopsWhenCancelled) {
   EXPECT_LE(result.expanded, 4096u);
 }
 
-// A state is left unsearched only where a twin reached more cheaply (the same gems, the figure a
-// walk away) covers it; on these boards some are, and both optimal modes still find what the
-// search over single moves finds.
+// A state is left unsearched by the move-optimal search only where a twin reached more cheaply
+// (the same gems, the figure a walk away) covers it; on these boards some are, and the answers
+// are still what the search over single moves finds.
 TEST(Solver, TwinsLeftUnsearchedKeepTheAnswerBest) {
   const std::vector<std::string> boards[] = {
       {"#######", "#.   .#", "# $ $ #", "#  @  #", "#######"},
@@ -439,18 +439,16 @@ TEST(Solver, TwinsLeftUnsearchedKeepTheAnswerBest) {
   };
   for (const auto& rows : boards) {
     const Grid start = BoardFromRows(rows);
-    for (SolveMode mode : {SolveMode::MoveOptimal, SolveMode::PushOptimal}) {
-      EXPECT_GT(Solve(start, {.seconds = 30, .mode = mode}).covered, 0u) << rows[2];
-      // The start and every position its first pushes lead to.
-      std::vector<Grid> positions = PushesFrom(start);
-      positions.push_back(start);
-      for (const Grid& grid : positions) {
-        const SolveResult r = Solve(grid, {.seconds = 30, .mode = mode});
-        const auto oracle = OracleBest(grid, mode == SolveMode::PushOptimal);
-        ASSERT_EQ(r.status == SolveStatus::Solved, oracle.has_value()) << rows[2];
-        if (oracle) {
-          EXPECT_EQ(std::make_pair(r.moves, r.pushes), *oracle) << rows[2] << " " << ModeName(mode);
-        }
+    EXPECT_GT(Solve(start, {.seconds = 30}).covered, 0u) << rows[2];
+    // The start and every position its first pushes lead to.
+    std::vector<Grid> positions = PushesFrom(start);
+    positions.push_back(start);
+    for (const Grid& grid : positions) {
+      const SolveResult r = Solve(grid, {.seconds = 30});
+      const auto oracle = OracleBest(grid);
+      ASSERT_EQ(r.status == SolveStatus::Solved, oracle.has_value()) << rows[2];
+      if (oracle) {
+        EXPECT_EQ(std::make_pair(r.moves, r.pushes), *oracle) << rows[2];
       }
     }
   }
