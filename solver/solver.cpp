@@ -218,16 +218,6 @@ class Search {
     return Finish(result, Outcome::Unsolvable);
   }
 
-  // The key the search would give the start: sorted gems and the player's part.
-  std::vector<uint8_t> StartKey(std::vector<uint8_t> gems, uint8_t player) {
-    std::sort(gems.begin(), gems.end());
-    for (uint8_t gem : gems) occupied_[gem] = 1;
-    gems.push_back(PlayerKey(player));
-    for (int i = 0; i < k_; ++i) occupied_[gems[static_cast<size_t>(i)]] = 0;
-    escaped_ = false;
-    return gems;
-  }
-
  private:
   static constexpr size_t kBucketBytes = 64;  // a std::map node with its vector
 
@@ -563,6 +553,26 @@ class Search {
   }
 
  private:
+  // The smallest cell of the area the figure can walk to from `player` with only `gems` in
+  // the way. Own buffers: occupied_ holds all the gems meanwhile.
+  int FirstCellAmong(const std::vector<uint8_t>& gems, int player) {
+    ++area_stamp_;
+    for (uint8_t gem : gems) area_seen_[gem] = area_stamp_;
+    area_queue_.assign(1, player);
+    area_seen_[static_cast<size_t>(player)] = area_stamp_;
+    int first = player;
+    for (size_t head = 0; head < area_queue_.size(); ++head) {
+      const int at = area_queue_[head];
+      first = std::min(first, at);
+      for (int next : room_.next[static_cast<size_t>(at)]) {
+        if (next < 0 || area_seen_[static_cast<size_t>(next)] == area_stamp_) continue;
+        area_seen_[static_cast<size_t>(next)] = area_stamp_;
+        area_queue_.push_back(next);
+      }
+    }
+    return first;
+  }
+
   bool SubsetLost(const std::vector<uint8_t>& fence, int player) {
     Options sub_options;
     sub_options.mode = SolveMode::AnySolution;
@@ -572,11 +582,15 @@ class Search {
     sub_options.table_bits = 10;
     SolveLimits sub_limits;
     sub_limits.seconds = std::numeric_limits<double>::infinity();
-    Search sub(room_, static_cast<int>(fence.size()), sub_limits, sub_options);
-    std::vector<uint8_t> key = sub.StartKey(fence, static_cast<uint8_t>(player));
-    const std::string cache_key(key.begin(), key.end());
+    // The small search's own start key: the gems, sorted, and the first cell of her area
+    // among them alone.
+    std::string cache_key(fence.begin(), fence.end());
+    std::sort(cache_key.begin(), cache_key.end(),
+              [](char a, char b) { return static_cast<uint8_t>(a) < static_cast<uint8_t>(b); });
+    cache_key += static_cast<char>(FirstCellAmong(fence, player));
     const auto known = corral_cache_.find(cache_key);
     if (known != corral_cache_.end()) return known->second;
+    Search sub(room_, static_cast<int>(fence.size()), sub_limits, sub_options);
     SolveResult ignored;
     const bool lost = sub.Run(fence, static_cast<uint8_t>(player), ignored) == Outcome::Unsolvable;
     corral_cache_.emplace(cache_key, lost);
@@ -729,9 +743,8 @@ class Search {
 
   // Whether a twin (a stored state with the same gems, the figure elsewhere) makes the state
   // `key`, reached at `cost`, needless: the figure could walk from the twin's cell to hers and
-  // arrive no dearer, so every push from here is no dearer from there. Twins this state makes
-  // needless the same way are closed. occupied_ holds the gems; `self` is the state's index
-  // when it is stored already.
+  // arrive no dearer, so every push from here is no dearer from there. occupied_ holds the
+  // gems; `self` is the state's index when it is stored already.
   bool CoveredByTwin(const uint8_t* key, uint32_t cost, uint32_t self) {
     const uint32_t step = kWeight;  // a step of the walk is a move
     uint32_t reach = 0;             // the farthest walk that can matter, in steps
@@ -739,10 +752,9 @@ class Search {
     size_t wanted = 0;
     for (uint32_t t = twins_.Newest(key, keys_); t != TwinChains::kNone;) {
       const TwinChains::Link& twin = twins_.At(t);
-      if (t != self) {
-        // The chained cost may have fallen since: a twin dearer by it may be cheaper now.
-        const uint32_t slack =
-            twin.cost < cost ? (cost - twin.cost) / step : (twin.cost - cost) / step;
+      // The chained cost is never below the twin's own: a twin cheaper by it is cheaper still.
+      if (t != self && twin.cost < cost) {
+        const uint32_t slack = (cost - twin.cost) / step;
         // No walk between the two cells is shorter than the steps across and down.
         if (slack > 0 && slack >= StraightSteps(key[k_], twin.figure)) {
           reach = std::max(reach, slack);
@@ -770,10 +782,8 @@ class Search {
         twin_steps_[static_cast<size_t>(next)] = static_cast<int>(steps) + 1;
         twin_queue_.push_back(next);
         if (twin_stamps_[static_cast<size_t>(next)] != twin_stamp_) continue;
-        const uint32_t walk = (steps + 1) * step;
-        uint32_t& twin_cost = nodes_[twin_at_[static_cast<size_t>(next)]].cost;
-        if ((twin_cost & ~kClosed) + walk <= cost) return true;
-        if (cost + walk <= (twin_cost & ~kClosed)) twin_cost |= kClosed;
+        const uint32_t twin_cost = nodes_[twin_at_[static_cast<size_t>(next)]].cost & ~kClosed;
+        if (twin_cost + (steps + 1) * step <= cost) return true;
         if (--wanted == 0) return false;
       }
     }
@@ -889,6 +899,9 @@ class Search {
   std::map<uint32_t, std::vector<uint32_t>> open_;  // priority -> states, newest last
   size_t open_bytes_ = 0;
   std::unordered_map<std::string, bool> corral_cache_;  // small searches already run
+  std::vector<uint32_t> area_seen_ = std::vector<uint32_t>(static_cast<size_t>(room_.n), 0);
+  std::vector<int> area_queue_;
+  uint32_t area_stamp_ = 0;
   size_t corral_bytes_ = 0;
   size_t peak_bytes_ = 0;
   uint32_t upper_ = UINT32_MAX;  // the cheapest solution along a proven line met so far
