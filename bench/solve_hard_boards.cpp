@@ -100,6 +100,7 @@ void SolveBoard(benchmark::State& state, const HardBoard& board, SolveMode mode)
   state.counters["seconds"] = result.seconds;
   state.counters["MB"] = result.megabytes;  // the search's tables
   state.counters["pruned"] = static_cast<double>(result.pruned);
+  state.counters["covered"] = static_cast<double>(result.covered);
   state.counters["bytes/state"] =
       result.stored == 0 ? 0 : result.megabytes * 1024 * 1024 / static_cast<double>(result.stored);
   state.SetLabel(std::string(ModeName(result.mode)) + ", " + Verdict(result) + ": " +

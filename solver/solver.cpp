@@ -2,17 +2,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <optional>
-#include <queue>
 #include <unordered_map>
 #include <vector>
 
+#include "solver/search_room.h"
+#include "solver/twin_chains.h"
+
 namespace {
 
-constexpr int kFar = 1 << 20;  // no way there
-constexpr uint16_t kNoWay = 0xFFFF;
 // A cost is one number ordered as the mode orders solutions: the first count times kWeight plus
 // the second (moves then pushes, or pushes then moves). The top bit marks a closed state.
 constexpr uint32_t kWeight = 1u << 16;
@@ -29,206 +30,6 @@ constexpr uint64_t kCorralMaxExpanded = 600;
 // No tunnel or goal-room macros (yet): a macro replaces single pushes by a run of them, and
 // none was proven here to keep both the fewest moves and the fewest pushes; the any-solution
 // search also proves levels unsolvable, so it may not drop pushes it cannot show are needless.
-
-// The room boiled down to the cells the player can ever stand on, numbered 0..n-1.
-struct Room {
-  int n = 0;
-  std::vector<int> grid_cell;            // compact -> grid index
-  std::vector<std::array<int, 4>> next;  // compact neighbours, -1 for a wall
-  std::vector<bool> target;
-  std::vector<int> targets;
-  // [c * n + p]: with a gem on c and no other gem, the side of c (0-3, the first in the order
-  // of Neighbour) whose area holds p; 255 for p == c.
-  std::vector<uint8_t> side_area;
-  // [(t * n + c) * 16 + sides]: fewest pushes taking a gem on c to target t on an otherwise
-  // empty room, for a player who can reach the sides of c in the 4-bit mask `sides`.
-  std::vector<uint16_t> push_distance;
-  std::vector<bool> dead;  // no target can ever be reached from here
-  // [c * 4 + s]: fewest moves, pushes and the steps between them, taking a gem on c to the
-  // nearest target on a room without other gems, for a player standing on side s of it.
-  std::vector<uint16_t> gem_moves;
-  // [(c * 4 + s) * n + p]: steps between p and side s of c, with c taken as a wall.
-  std::vector<uint16_t> side_steps;
-
-  int StepsToSide(int gem, int side, int player) const {
-    return side_steps[(static_cast<size_t>(gem) * 4 + static_cast<size_t>(side)) *
-                          static_cast<size_t>(n) +
-                      static_cast<size_t>(player)];
-  }
-
-  uint8_t Area(int gem, int cell) const {
-    return side_area[static_cast<size_t>(gem) * static_cast<size_t>(n) + static_cast<size_t>(cell)];
-  }
-  // The sides of a gem on `gem` that a player on `player` can walk to with only that gem in
-  // the way.
-  int ReachableSides(int gem, int player) const {
-    const uint8_t area = Area(gem, player);
-    int mask = 0;
-    for (int s = 0; s < 4; ++s) {
-      const int side = next[static_cast<size_t>(gem)][static_cast<size_t>(s)];
-      if (side >= 0 && Area(gem, side) == area) mask |= 1 << s;
-    }
-    return mask;
-  }
-  int PushDistance(size_t target_index, int gem, int sides) const {
-    const uint16_t d =
-        push_distance[(target_index * static_cast<size_t>(n) + static_cast<size_t>(gem)) * 16 +
-                      static_cast<size_t>(sides)];
-    return d == kNoWay ? kFar : d;
-  }
-};
-
-Room MakeRoom(const Grid& grid, const std::array<bool, kCells>& inside) {
-  Room room;
-  std::vector<int> compact(kCells, -1);
-  for (int i = 0; i < kCells; ++i) {
-    if (!inside[static_cast<size_t>(i)]) continue;
-    compact[static_cast<size_t>(i)] = room.n++;
-    room.grid_cell.push_back(i);
-  }
-  const size_t n = static_cast<size_t>(room.n);
-  room.next.resize(n);
-  room.target.resize(n);
-  for (int c = 0; c < room.n; ++c) {
-    const int cell = room.grid_cell[static_cast<size_t>(c)];
-    for (int d = 0; d < 4; ++d) {
-      const int g = Neighbour(cell, d);
-      room.next[static_cast<size_t>(c)][static_cast<size_t>(d)] =
-          g < 0 ? -1 : compact[static_cast<size_t>(g)];
-    }
-    if (IsTarget(grid.codes[static_cast<size_t>(cell)])) {
-      room.target[static_cast<size_t>(c)] = true;
-      room.targets.push_back(c);
-    }
-  }
-  std::vector<int> queue;
-  // The areas around each cell taken as a wall.
-  room.side_area.assign(n * n, 255);
-  for (int c = 0; c < room.n; ++c) {
-    uint8_t* area = room.side_area.data() + static_cast<size_t>(c) * n;
-    for (int s = 0; s < 4; ++s) {
-      const int start = room.next[static_cast<size_t>(c)][static_cast<size_t>(s)];
-      if (start < 0 || area[start] != 255) continue;
-      area[start] = static_cast<uint8_t>(s);
-      queue.assign(1, start);
-      for (size_t head = 0; head < queue.size(); ++head) {
-        for (int next : room.next[static_cast<size_t>(queue[head])]) {
-          if (next < 0 || next == c || area[next] != 255) continue;
-          area[next] = static_cast<uint8_t>(s);
-          queue.push_back(next);
-        }
-      }
-    }
-  }
-  // Per target, a breadth-first search backwards over (gem cell, player side): a push by a
-  // player on side s moves the gem from c to the cell opposite s, and leaves the player on
-  // side s of it. Before that push the player may have stood on any side of c in the same area.
-  const size_t targets = room.targets.size();
-  room.push_distance.assign(targets * n * 16, kNoWay);
-  std::vector<uint16_t> dist(n * 4);
-  std::vector<std::pair<int, int>> todo;
-  room.dead.assign(n, true);
-  for (size_t t = 0; t < targets; ++t) {
-    std::fill(dist.begin(), dist.end(), kNoWay);
-    todo.clear();
-    const int goal = room.targets[t];
-    for (int s = 0; s < 4; ++s) {
-      if (room.next[static_cast<size_t>(goal)][static_cast<size_t>(s)] < 0) continue;
-      dist[static_cast<size_t>(goal) * 4 + static_cast<size_t>(s)] = 0;
-      todo.emplace_back(goal, s);
-    }
-    for (size_t head = 0; head < todo.size(); ++head) {
-      const auto [to, s] = todo[head];
-      const uint16_t here = dist[static_cast<size_t>(to) * 4 + static_cast<size_t>(s)];
-      const int from = room.next[static_cast<size_t>(to)][static_cast<size_t>(s)];
-      const int stood = room.next[static_cast<size_t>(from)][static_cast<size_t>(s)];
-      if (stood < 0) continue;
-      for (int s2 = 0; s2 < 4; ++s2) {
-        const int side = room.next[static_cast<size_t>(from)][static_cast<size_t>(s2)];
-        if (side < 0 || room.Area(from, side) != room.Area(from, stood)) continue;
-        uint16_t& d = dist[static_cast<size_t>(from) * 4 + static_cast<size_t>(s2)];
-        if (d != kNoWay) continue;
-        d = static_cast<uint16_t>(here + 1);
-        todo.emplace_back(from, s2);
-      }
-    }
-    for (int c = 0; c < room.n; ++c) {
-      for (int mask = 1; mask < 16; ++mask) {
-        uint16_t best = kNoWay;
-        for (int s = 0; s < 4; ++s) {
-          if (mask & (1 << s))
-            best = std::min(best, dist[static_cast<size_t>(c) * 4 + static_cast<size_t>(s)]);
-        }
-        room.push_distance[(t * n + static_cast<size_t>(c)) * 16 + static_cast<size_t>(mask)] =
-            best;
-        if (best != kNoWay) room.dead[static_cast<size_t>(c)] = false;
-      }
-    }
-  }
-  // Moves per gem, by Dijkstra backwards from every target at once: before a push from side s2
-  // that takes the gem from c to c', the player walked round c from whichever side s she stood.
-  room.gem_moves.assign(n * 4, kNoWay);
-  std::vector<uint16_t> round(n * 16, kNoWay);  // [c * 16 + s * 4 + s2]: steps round c
-  std::vector<int> steps(n);
-  room.side_steps.assign(n * 4 * n, kNoWay);
-  for (int c = 0; c < room.n; ++c) {
-    for (int s = 0; s < 4; ++s) {
-      const int from = room.next[static_cast<size_t>(c)][static_cast<size_t>(s)];
-      if (from < 0) continue;
-      uint16_t* to_side =
-          room.side_steps.data() + (static_cast<size_t>(c) * 4 + static_cast<size_t>(s)) * n;
-      std::fill(steps.begin(), steps.end(), -1);
-      steps[static_cast<size_t>(from)] = 0;
-      queue.assign(1, from);
-      for (size_t head = 0; head < queue.size(); ++head) {
-        for (int next : room.next[static_cast<size_t>(queue[head])]) {
-          if (next < 0 || next == c || steps[static_cast<size_t>(next)] >= 0) continue;
-          steps[static_cast<size_t>(next)] = steps[static_cast<size_t>(queue[head])] + 1;
-          queue.push_back(next);
-        }
-      }
-      for (int p = 0; p < room.n; ++p) {
-        if (steps[static_cast<size_t>(p)] >= 0)
-          to_side[p] = static_cast<uint16_t>(steps[static_cast<size_t>(p)]);
-      }
-      for (int s2 = 0; s2 < 4; ++s2) {
-        const int to = room.next[static_cast<size_t>(c)][static_cast<size_t>(s2)];
-        if (to >= 0 && steps[static_cast<size_t>(to)] >= 0)
-          round[static_cast<size_t>(c) * 16 + static_cast<size_t>(s) * 4 +
-                static_cast<size_t>(s2)] = static_cast<uint16_t>(steps[static_cast<size_t>(to)]);
-      }
-    }
-  }
-  using Entry = std::pair<int, int>;  // moves, c * 4 + s
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> frontier;
-  for (int t : room.targets) {
-    for (int s = 0; s < 4; ++s) {
-      if (room.next[static_cast<size_t>(t)][static_cast<size_t>(s)] < 0) continue;
-      room.gem_moves[static_cast<size_t>(t) * 4 + static_cast<size_t>(s)] = 0;
-      frontier.push({0, t * 4 + s});
-    }
-  }
-  while (!frontier.empty()) {
-    const auto [moves, at] = frontier.top();
-    frontier.pop();
-    if (moves != room.gem_moves[static_cast<size_t>(at)]) continue;
-    const int to = at / 4, s2 = at % 4;
-    const int c = room.next[static_cast<size_t>(to)][static_cast<size_t>(s2)];
-    if (room.next[static_cast<size_t>(c)][static_cast<size_t>(s2)] < 0)
-      continue;  // no room to push
-    for (int s = 0; s < 4; ++s) {
-      const uint16_t walk =
-          round[static_cast<size_t>(c) * 16 + static_cast<size_t>(s) * 4 + static_cast<size_t>(s2)];
-      if (walk == kNoWay) continue;
-      const int total = moves + walk + 1;
-      uint16_t& best = room.gem_moves[static_cast<size_t>(c) * 4 + static_cast<size_t>(s)];
-      if (total >= best) continue;
-      best = static_cast<uint16_t>(total);
-      frontier.push({total, c * 4 + s});
-    }
-  }
-  return room;
-}
 
 // Cheapest assignment of gems to distinct targets (Hungarian method) for a cost table filled
 // by the caller; kFar or more when some gem can reach no free target. Fixed arrays: it runs
@@ -330,7 +131,7 @@ struct Options {
 
 class Search {
  public:
-  Search(const Room& room, int gem_count, const SolveLimits& limits, const Options& options)
+  Search(const SearchRoom& room, int gem_count, const SolveLimits& limits, const Options& options)
       : room_(room),
         k_(gem_count),
         stride_(static_cast<size_t>(gem_count) + 1),
@@ -373,6 +174,7 @@ class Search {
     if (escaped_) return Finish(result, Outcome::Escaped);
     if (frozen_off_target || h.moves >= kFar || lost) return Finish(result, Outcome::Unsolvable);
     const uint32_t first = Insert(key.data(), Node{0, 0});
+    if (ComparesTwins()) twins_.Add(first, keys_, 0);
     if (const LineRest* rest = OnLine(key.data())) {  // nothing to search: the line is the best
       upper_ = rest->cost;
       upper_node_ = first;
@@ -416,20 +218,15 @@ class Search {
     return Finish(result, Outcome::Unsolvable);
   }
 
-  // The key the search would give the start: sorted gems and the player's part.
-  std::vector<uint8_t> StartKey(std::vector<uint8_t> gems, uint8_t player) {
-    std::sort(gems.begin(), gems.end());
-    for (uint8_t gem : gems) occupied_[gem] = 1;
-    gems.push_back(PlayerKey(player));
-    for (int i = 0; i < k_; ++i) occupied_[gems[static_cast<size_t>(i)]] = 0;
-    escaped_ = false;
-    return gems;
-  }
-
  private:
   static constexpr size_t kBucketBytes = 64;  // a std::map node with its vector
 
   bool Exact() const { return options_.mode != SolveMode::AnySolution; }
+
+  // Twins are compared in the move-optimal search only: when pushes come first, a cheaper twin
+  // is mostly one with fewer pushes anywhere in the figure's area, the walk to find it costs
+  // more than the search it spares (measured on the hard boards).
+  bool ComparesTwins() const { return options_.mode == SolveMode::MoveOptimal; }
 
   uint32_t Priority(uint32_t cost, Bound left) const {
     switch (options_.mode) {
@@ -459,7 +256,7 @@ class Search {
 
   size_t BytesHeld() const {
     return keys_.capacity() + nodes_.capacity() * sizeof(Node) +
-           table_.capacity() * sizeof(uint32_t) + open_bytes_ + corral_bytes_;
+           table_.capacity() * sizeof(uint32_t) + twins_.Bytes() + open_bytes_ + corral_bytes_;
   }
 
   double Elapsed() const {
@@ -756,6 +553,26 @@ class Search {
   }
 
  private:
+  // The smallest cell of the area the figure can walk to from `player` with only `gems` in
+  // the way. Own buffers: occupied_ holds all the gems meanwhile.
+  int FirstCellAmong(const std::vector<uint8_t>& gems, int player) {
+    ++area_stamp_;
+    for (uint8_t gem : gems) area_seen_[gem] = area_stamp_;
+    area_queue_.assign(1, player);
+    area_seen_[static_cast<size_t>(player)] = area_stamp_;
+    int first = player;
+    for (size_t head = 0; head < area_queue_.size(); ++head) {
+      const int at = area_queue_[head];
+      first = std::min(first, at);
+      for (int next : room_.next[static_cast<size_t>(at)]) {
+        if (next < 0 || area_seen_[static_cast<size_t>(next)] == area_stamp_) continue;
+        area_seen_[static_cast<size_t>(next)] = area_stamp_;
+        area_queue_.push_back(next);
+      }
+    }
+    return first;
+  }
+
   bool SubsetLost(const std::vector<uint8_t>& fence, int player) {
     Options sub_options;
     sub_options.mode = SolveMode::AnySolution;
@@ -765,11 +582,15 @@ class Search {
     sub_options.table_bits = 10;
     SolveLimits sub_limits;
     sub_limits.seconds = std::numeric_limits<double>::infinity();
-    Search sub(room_, static_cast<int>(fence.size()), sub_limits, sub_options);
-    std::vector<uint8_t> key = sub.StartKey(fence, static_cast<uint8_t>(player));
-    const std::string cache_key(key.begin(), key.end());
+    // The small search's own start key: the gems, sorted, and the first cell of her area
+    // among them alone.
+    std::string cache_key(fence.begin(), fence.end());
+    std::sort(cache_key.begin(), cache_key.end(),
+              [](char a, char b) { return static_cast<uint8_t>(a) < static_cast<uint8_t>(b); });
+    cache_key += static_cast<char>(FirstCellAmong(fence, player));
     const auto known = corral_cache_.find(cache_key);
     if (known != corral_cache_.end()) return known->second;
+    Search sub(room_, static_cast<int>(fence.size()), sub_limits, sub_options);
     SolveResult ignored;
     const bool lost = sub.Run(fence, static_cast<uint8_t>(player), ignored) == Outcome::Unsolvable;
     corral_cache_.emplace(cache_key, lost);
@@ -822,91 +643,158 @@ class Search {
     return runs_with_a_side > 1;
   }
 
+  // Every push from state `index`: each new or cheaper state it leads to is judged and kept.
   void Expand(uint32_t index, std::vector<uint8_t>& child, SolveResult& result) {
     state_.assign(Key(index), Key(index) + stride_);
-    const std::vector<uint8_t>& state = state_;
     const uint32_t cost = nodes_[index].cost & ~kClosed;
-    for (int i = 0; i < k_; ++i) occupied_[state[static_cast<size_t>(i)]] = 1;
-    Walk(state[static_cast<size_t>(k_)]);
-    for (int i = 0; i < k_; ++i) {
-      const int gem = state[static_cast<size_t>(i)];
+    for (int i = 0; i < k_; ++i) occupied_[state_[static_cast<size_t>(i)]] = 1;
+    Walk(state_[static_cast<size_t>(k_)]);
+    for (int i = 0; i < k_ && !escaped_; ++i) {
+      const int gem = state_[static_cast<size_t>(i)];
       for (int d = 0; d < 4; ++d) {
         const int to = room_.next[static_cast<size_t>(gem)][static_cast<size_t>(d)];
         const int stand = room_.next[static_cast<size_t>(gem)][static_cast<size_t>(kOpposite[d])];
         if (to < 0 || stand < 0 || occupied_[static_cast<size_t>(to)] ||
-            room_.dead[static_cast<size_t>(to)])
+            room_.dead[static_cast<size_t>(to)] || dist_[static_cast<size_t>(stand)] == kFar)
           continue;
-        if (dist_[static_cast<size_t>(stand)] == kFar) continue;
-        const uint32_t steps = static_cast<uint32_t>(dist_[static_cast<size_t>(stand)]);
-        uint32_t child_cost = cost;
-        switch (options_.mode) {
-          case SolveMode::MoveOptimal: child_cost += (steps + 1) * kWeight + 1; break;
-          case SolveMode::PushOptimal: child_cost += kWeight + steps + 1; break;
-          case SolveMode::AnySolution: child_cost += 1; break;
-        }
-
-        std::copy(state.begin(), state.end(), child.begin());
-        child[static_cast<size_t>(i)] = static_cast<uint8_t>(to);
-        std::sort(child.begin(), child.begin() + k_);
-        occupied_[static_cast<size_t>(gem)] = 0;
-        occupied_[static_cast<size_t>(to)] = 1;
-        child[static_cast<size_t>(k_)] = PlayerKey(static_cast<uint8_t>(gem));
-        const bool escaped = escaped_;
-        occupied_[static_cast<size_t>(to)] = 0;
-        occupied_[static_cast<size_t>(gem)] = 1;
-        if (escaped) {  // the small search of a corral test is over
-          for (int j = 0; j < k_; ++j) occupied_[state[static_cast<size_t>(j)]] = 0;
-          return;
-        }
-
-        const size_t slot = Find(child.data());
-        const uint32_t known = table_[slot];
-        if (known != 0) {
-          const uint32_t known_cost = nodes_[IndexOf(known)].cost & ~kClosed;
-          if (known_cost == kDead || !Exact() || known_cost <= child_cost) continue;
-        }
-
-        occupied_[static_cast<size_t>(gem)] = 0;
-        occupied_[static_cast<size_t>(to)] = 1;
-        bool off_target = false;
-        const bool stuck = Frozen(to, off_target) && off_target;
-        Bound h = stuck ? Bound{kFar, kFar} : Estimate(child.data(), gem);
-        bool lost = false;
-        if (h.moves < kFar && known == 0 && options_.corral_test && MayCloseRegion(to)) {
-          lost = CorralLost(child.data(), gem, to);
-          if (lost) h = {kFar, kFar};
-        }
-        occupied_[static_cast<size_t>(to)] = 0;
-        occupied_[static_cast<size_t>(gem)] = 1;
-        if (lost) {
-          ++result.pruned;
-          // Kept, so that the test is not run again for it.
-          Insert(child.data(), Node{index, kDead | kClosed});
-          continue;
-        }
-        if (h.moves >= kFar) continue;
-
-        const Node node{index, child_cost};
-        uint32_t target;
-        if (known != 0) {
-          target = IndexOf(known);
-          nodes_[target] = node;
-        } else {
-          target = Insert(child.data(), node);
-        }
-        // On a proven line the rest's cost is exact: the state need not be searched on from.
-        if (const LineRest* rest = OnLine(child.data())) {
-          if (child_cost + rest->cost < upper_) {
-            upper_ = child_cost + rest->cost;
-            upper_node_ = target;
-            upper_rest_ = rest;
-          }
-          continue;
-        }
-        Open(Priority(child_cost, h), target);
+        MoveGem(gem, to);
+        ChildKey(i, to, gem, child);
+        if (!escaped_)
+          Arrive(index, child.data(), gem, to, PushCost(cost, dist_[static_cast<size_t>(stand)]),
+                 result);
+        MoveGem(to, gem);
+        if (escaped_) break;  // the small search of a corral test is over
       }
     }
-    for (int i = 0; i < k_; ++i) occupied_[state[static_cast<size_t>(i)]] = 0;
+    for (int i = 0; i < k_; ++i) occupied_[state_[static_cast<size_t>(i)]] = 0;
+  }
+
+  void MoveGem(int from, int to) {
+    occupied_[static_cast<size_t>(from)] = 0;
+    occupied_[static_cast<size_t>(to)] = 1;
+  }
+
+  // The cost of a state reached from one at `cost` by a walk of `steps` and a push.
+  uint32_t PushCost(uint32_t cost, int steps) const {
+    const uint32_t walk = static_cast<uint32_t>(steps);
+    switch (options_.mode) {
+      case SolveMode::MoveOptimal: return cost + (walk + 1) * kWeight + 1;
+      case SolveMode::PushOptimal: return cost + kWeight + walk + 1;
+      case SolveMode::AnySolution: break;
+    }
+    return cost + 1;
+  }
+
+  // The key of the state after gem `i` of state_ went to `to`, with occupied_ as after the push.
+  void ChildKey(int i, int to, int gem, std::vector<uint8_t>& child) {
+    std::copy(state_.begin(), state_.end(), child.begin());
+    child[static_cast<size_t>(i)] = static_cast<uint8_t>(to);
+    std::sort(child.begin(), child.begin() + k_);
+    child[static_cast<size_t>(k_)] = PlayerKey(static_cast<uint8_t>(gem));
+  }
+
+  // A state reached from `parent` at `cost` by the push of a gem from `gem` to `to`, with
+  // occupied_ as after the push: kept unless it is known as cheaply, covered by a twin or lost;
+  // opened unless it lies on a proven line.
+  void Arrive(uint32_t parent, const uint8_t* child, int gem, int to, uint32_t cost,
+              SolveResult& result) {
+    const uint32_t known = table_[Find(child)];
+    if (known != 0) {
+      const uint32_t known_cost = nodes_[IndexOf(known)].cost & ~kClosed;
+      if (known_cost == kDead || !Exact() || known_cost <= cost) return;
+    }
+    const uint32_t self = known != 0 ? IndexOf(known) : TwinChains::kNone;
+    if (ComparesTwins() && CoveredByTwin(child, cost, self)) {
+      ++result.covered;
+      Keep(child, known, Node{parent, cost | kClosed});
+      return;
+    }
+    bool off_target = false;
+    const bool stuck = Frozen(to, off_target) && off_target;
+    Bound h = stuck ? Bound{kFar, kFar} : Estimate(child, gem);
+    if (h.moves < kFar && known == 0 && options_.corral_test && MayCloseRegion(to) &&
+        CorralLost(child, gem, to)) {
+      ++result.pruned;
+      Insert(child, Node{parent, kDead | kClosed});  // kept, so that the test is not run again
+      return;
+    }
+    if (h.moves >= kFar) return;
+    const uint32_t target = Keep(child, known, Node{parent, cost});
+    // Only states searched on from are chained: one a twin covers covers no more than that twin.
+    if (ComparesTwins()) twins_.Add(target, keys_, cost);
+    // On a proven line the rest's cost is exact: the state need not be searched on from.
+    if (const LineRest* rest = OnLine(child)) {
+      if (cost + rest->cost < upper_) {
+        upper_ = cost + rest->cost;
+        upper_node_ = target;
+        upper_rest_ = rest;
+      }
+      return;
+    }
+    Open(Priority(cost, h), target);
+  }
+
+  // Stores a new state or the cheaper way to a known one (its table entry); its index.
+  uint32_t Keep(const uint8_t* key, uint32_t known, const Node& node) {
+    if (known == 0) return Insert(key, node);
+    nodes_[IndexOf(known)] = node;
+    return IndexOf(known);
+  }
+
+  // Whether a twin (a stored state with the same gems, the figure elsewhere) makes the state
+  // `key`, reached at `cost`, needless: the figure could walk from the twin's cell to hers and
+  // arrive no dearer, so every push from here is no dearer from there. occupied_ holds the
+  // gems; `self` is the state's index when it is stored already.
+  bool CoveredByTwin(const uint8_t* key, uint32_t cost, uint32_t self) {
+    const uint32_t step = kWeight;  // a step of the walk is a move
+    uint32_t reach = 0;             // the farthest walk that can matter, in steps
+    ++twin_stamp_;
+    size_t wanted = 0;
+    for (uint32_t t = twins_.Newest(key, keys_); t != TwinChains::kNone;) {
+      const TwinChains::Link& twin = twins_.At(t);
+      // The chained cost is never below the twin's own: a twin cheaper by it is cheaper still.
+      if (t != self && twin.cost < cost) {
+        const uint32_t slack = (cost - twin.cost) / step;
+        // No walk between the two cells is shorter than the steps across and down.
+        if (slack > 0 && slack >= StraightSteps(key[k_], twin.figure)) {
+          reach = std::max(reach, slack);
+          twin_stamps_[twin.figure] = twin_stamp_;
+          twin_at_[twin.figure] = t;
+          ++wanted;
+        }
+      }
+      t = twin.older;
+    }
+    if (wanted == 0) return false;
+    // Outwards from her cell, so that the nearest twins are judged first.
+    for (int cell : twin_queue_) twin_steps_[static_cast<size_t>(cell)] = kFar;
+    const uint8_t figure = key[k_];
+    twin_queue_.assign(1, figure);
+    twin_steps_[figure] = 0;
+    for (size_t head = 0; head < twin_queue_.size(); ++head) {
+      const int at = twin_queue_[head];
+      const uint32_t steps = static_cast<uint32_t>(twin_steps_[static_cast<size_t>(at)]);
+      if (steps >= reach) continue;
+      for (int next : room_.next[static_cast<size_t>(at)]) {
+        if (next < 0 || occupied_[static_cast<size_t>(next)] ||
+            twin_steps_[static_cast<size_t>(next)] != kFar)
+          continue;
+        twin_steps_[static_cast<size_t>(next)] = static_cast<int>(steps) + 1;
+        twin_queue_.push_back(next);
+        if (twin_stamps_[static_cast<size_t>(next)] != twin_stamp_) continue;
+        const uint32_t twin_cost = nodes_[twin_at_[static_cast<size_t>(next)]].cost & ~kClosed;
+        if (twin_cost + (steps + 1) * step <= cost) return true;
+        if (--wanted == 0) return false;
+      }
+    }
+    return false;
+  }
+
+  uint32_t StraightSteps(int a, int b) const {
+    const int from = room_.grid_cell[static_cast<size_t>(a)];
+    const int to = room_.grid_cell[static_cast<size_t>(b)];
+    return static_cast<uint32_t>(std::abs(from % kColumns - to % kColumns) +
+                                 std::abs(from / kColumns - to / kColumns));
   }
 
   const LineRest* OnLine(const uint8_t* key) const {
@@ -977,7 +865,7 @@ class Search {
     return path;
   }
 
-  const Room& room_;
+  const SearchRoom& room_;
   const int k_;
   const size_t stride_;
   const SolveLimits limits_;
@@ -1001,9 +889,19 @@ class Search {
   std::vector<uint8_t> keys_;   // sorted gem cells and the player's part, stride_ bytes a state
   std::vector<Node> nodes_;
   std::vector<uint32_t> table_;
+  TwinChains twins_{static_cast<size_t>(k_), stride_};
+  std::vector<int> twin_steps_ = std::vector<int>(static_cast<size_t>(room_.n), kFar);
+  std::vector<int> twin_queue_;
+  // Per cell, for CoveredByTwin: the twin standing there, when twin_stamps_ holds twin_stamp_.
+  std::vector<uint32_t> twin_at_ = std::vector<uint32_t>(static_cast<size_t>(room_.n), 0);
+  std::vector<uint32_t> twin_stamps_ = std::vector<uint32_t>(static_cast<size_t>(room_.n), 0);
+  uint32_t twin_stamp_ = 0;
   std::map<uint32_t, std::vector<uint32_t>> open_;  // priority -> states, newest last
   size_t open_bytes_ = 0;
   std::unordered_map<std::string, bool> corral_cache_;  // small searches already run
+  std::vector<uint32_t> area_seen_ = std::vector<uint32_t>(static_cast<size_t>(room_.n), 0);
+  std::vector<int> area_queue_;
+  uint32_t area_stamp_ = 0;
   size_t corral_bytes_ = 0;
   size_t peak_bytes_ = 0;
   uint32_t upper_ = UINT32_MAX;  // the cheapest solution along a proven line met so far
@@ -1014,7 +912,7 @@ class Search {
 // The room with the gems and the player in its cells; nothing when some gem can never be
 // placed.
 struct Puzzle {
-  Room room;
+  SearchRoom room;
   std::vector<uint8_t> gems;
   uint8_t player = 0;
   std::vector<int> compact;  // grid cell -> room cell, -1 outside the room
@@ -1025,7 +923,7 @@ std::optional<Puzzle> PuzzleOf(const Grid& grid) {
   if (player < 0) return std::nullopt;
   const auto inside = RoomOf(grid);
   Puzzle puzzle{MakeRoom(grid, inside), {}, 0, std::vector<int>(kCells, -1)};
-  const Room& room = puzzle.room;
+  const SearchRoom& room = puzzle.room;
   std::vector<int>& compact = puzzle.compact;
   for (int c = 0; c < room.n; ++c)
     compact[static_cast<size_t>(room.grid_cell[static_cast<size_t>(c)])] = c;

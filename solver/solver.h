@@ -43,6 +43,7 @@ struct SolveResult {
   uint64_t expanded = 0;  // states taken from the open list and searched on from
   uint64_t stored = 0;    // distinct states seen
   uint64_t pruned = 0;    // positions refused by the corral test (proven dead)
+  uint64_t covered = 0;   // left unsearched: the same gems were reached more cheaply nearby
   double seconds = 0;
   double megabytes = 0;  // peak of the search's tables
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -100,6 +101,28 @@ TEST_P(ShippedLevel, CorralTestRefusesNoPositionOfTheStoredSolution) {
     if (c >= 'A' && c <= 'Z') {
       EXPECT_FALSE(CorralDeadlock(grid)) << "after move " << move;
     }
+  }
+}
+
+// The rest of a best line is the best from wherever it starts: the solver, without the line at
+// hand, finds as few moves and pushes from the positions before the stored solution's last pushes.
+TEST_P(ShippedLevel, SolverMatchesTheRestOfTheStoredSolutionNearItsEnd) {
+  ASSERT_GE(Source().levels.size(), static_cast<size_t>(GetParam()));
+  const std::string& solution = Level().solution;
+  constexpr int kLastPushes = 12;
+  int pushes_left = static_cast<int>(
+      std::count_if(solution.begin(), solution.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
+  Grid grid = Level().grid;
+  for (size_t move = 0; move < solution.size(); ++move) {
+    const char c = solution[move];
+    const bool push = c >= 'A' && c <= 'Z';
+    if (push && pushes_left <= kLastPushes) {
+      const SolveResult r = Solve(grid, {.seconds = 30});
+      EXPECT_EQ(r.moves, static_cast<int>(solution.size() - move)) << "before move " << move;
+      EXPECT_EQ(r.pushes, pushes_left) << "before move " << move;
+    }
+    pushes_left -= push;
+    ASSERT_TRUE(PlayMove(grid, c)) << "move " << move;
   }
 }
 

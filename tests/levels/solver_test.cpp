@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <queue>
 #include <tuple>
 
+#include "core/hint_search.h"
 #include "core/level.h"
 #include "core/move_rules.h"
 #include "tests/levels/board_helpers.h"
@@ -361,6 +363,42 @@ TEST_P(SolverTable, MeetingAProvenLineKeepsTheAnswerBest) {
   }
 }
 
+// The hint asked on and one push off the best line, with that line at hand: a proven answer is
+// the first push of a solution with the fewest moves from there, and the whole of it plays.
+TEST_P(SolverTable, ProvenHintsAreTheOptimumOnAndOffTheLine) {
+  const SolverCase& c = GetParam();
+  const Grid start = BoardFromRows(c.rows);
+  const SolveResult best = Solve(start);
+  if (best.status != SolveStatus::Solved || best.pushes < 1) GTEST_SKIP() << "no line to follow";
+  ProvenLines lines;
+  ASSERT_TRUE(lines.Add(start, best.solution));
+  std::vector<Grid> positions;
+  Grid on_line = start;
+  for (char letter : best.solution) {
+    if (letter >= 'A' && letter <= 'Z') {
+      positions.push_back(on_line);
+      for (const Grid& off : PushesFrom(on_line)) positions.push_back(off);
+    }
+    ASSERT_TRUE(PlayMove(on_line, letter));
+  }
+  const std::atomic<bool> never{false};
+  for (const Grid& position : positions) {
+    const Hint hint = FindHint(position, never, {}, &lines);
+    const auto oracle = OracleBest(position);
+    if (!oracle) {
+      EXPECT_EQ(hint.kind, Hint::Kind::Unsolvable);
+      continue;
+    }
+    ASSERT_EQ(hint.kind, Hint::Kind::Proven);
+    EXPECT_EQ(hint.total, oracle->first);
+    EXPECT_EQ(hint.line.substr(0, hint.moves.size()), hint.moves);
+    Grid played = position;
+    for (char move : hint.line) ASSERT_TRUE(PlayMove(played, move)) << hint.line;
+    EXPECT_TRUE(AllPlaced(played)) << hint.line;
+    EXPECT_EQ(static_cast<int>(hint.line.size()), hint.total);
+  }
+}
+
 // The game refuses a level without gems, so the table above, checked against the game, cannot
 // hold one; the solver still answers it with the empty line in every mode.
 TEST(Solver, ABoardWithoutGemsIsSolvedByTheEmptyLine) {
@@ -387,6 +425,33 @@ TEST(Solver, StopsWhenCancelled) {
   EXPECT_EQ(result.status, SolveStatus::Cancelled);
   EXPECT_STREQ(Verdict(result), "cancelled");
   EXPECT_LE(result.expanded, 4096u);
+}
+
+// A state is left unsearched by the move-optimal search only where a twin reached more cheaply
+// (the same gems, the figure a walk away) covers it; on these boards some are, and the answers
+// are still what the search over single moves finds.
+TEST(Solver, TwinsLeftUnsearchedKeepTheAnswerBest) {
+  const std::vector<std::string> boards[] = {
+      {"#######", "#.   .#", "# $ $ #", "#  @  #", "#######"},
+      {"#########", "#.   .  #", "# $ $ $ #", "#  @  . #", "#########"},
+      {"#######", "#     #", "# $$  #", "#     #", "# .. @#", "#######"},
+      {"########", "#.  $  #", "# ## $ #", "#.   @ #", "########"},
+  };
+  for (const auto& rows : boards) {
+    const Grid start = BoardFromRows(rows);
+    EXPECT_GT(Solve(start, {.seconds = 30}).covered, 0u) << rows[2];
+    // The start and every position its first pushes lead to.
+    std::vector<Grid> positions = PushesFrom(start);
+    positions.push_back(start);
+    for (const Grid& grid : positions) {
+      const SolveResult r = Solve(grid, {.seconds = 30});
+      const auto oracle = OracleBest(grid);
+      ASSERT_EQ(r.status == SolveStatus::Solved, oracle.has_value()) << rows[2];
+      if (oracle) {
+        EXPECT_EQ(std::make_pair(r.moves, r.pushes), *oracle) << rows[2];
+      }
+    }
+  }
 }
 
 // The two optimal modes part on this board: the fewest moves push four times, the fewest pushes
