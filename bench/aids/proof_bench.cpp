@@ -16,15 +16,16 @@
 
 namespace {
 
-// The game's idle proof of one position while the player waits: true when it proves a loss.
-bool IdleProof(const Grid& grid, const std::atomic<bool>& cancel, const ProvenLines&) {
-  return ProvenUnsolvable(grid, cancel);
+// The game's idle proof of one position.
+SolveStatus IdleProof(const Grid& grid, const std::atomic<bool>& cancel, const ProvenLines& proven) {
+  return ProvePosition(grid, cancel, &proven);
 }
 
 struct Tally {
   std::vector<double> ms;
   int lost = 0;        // proven: no solution
   int not_proven = 0;  // everything else
+  int solvable = 0;    // of those, a way through found; the rest ran out of time or memory
   int missed = 0;      // not proven, yet the hint proves no solution
 
   double Quantile(double q) const {
@@ -35,9 +36,10 @@ struct Tally {
   }
   void Print(const char* name) const {
     std::printf(
-        "%-10s %5zu  no solution %4d  not proven %5d  median %7.1f ms  p90 %7.1f ms  worst %8.1f "
-        "ms  hint-lost, proof not %4d\n",
-        name, ms.size(), lost, not_proven, Quantile(0.5), Quantile(0.9), Quantile(1.0), missed);
+        "%-10s %5zu  no solution %4d  not proven %5d (solvable %5d, gave up %3d)  median %7.1f ms  "
+        "p90 %7.1f ms  worst %8.1f ms  hint-lost, proof not %4d\n",
+        name, ms.size(), lost, not_proven, solvable, not_proven - solvable, Quantile(0.5),
+        Quantile(0.9), Quantile(1.0), missed);
     std::fflush(stdout);
   }
 };
@@ -61,12 +63,14 @@ int main(int argc, char** argv) {
     const BenchPosition& p = positions[i];
     const ProvenLines& proven = stored[static_cast<size_t>(p.level - 1)];
     const auto began = std::chrono::steady_clock::now();
-    const bool lost = IdleProof(p.grid, never, proven);
+    const SolveStatus status = IdleProof(p.grid, never, proven);
+    const bool lost = status == SolveStatus::Unsolvable;
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     Tally& tally = p.off_track ? off_track : on_track;
     tally.ms.push_back(ms);
     ++(lost ? tally.lost : tally.not_proven);
+    tally.solvable += status == SolveStatus::Solved;
     if (lost) continue;
     // The hint as the first H asks it, only where the proof left the question open.
     if (FindHint(p.grid, never, {}, &proven).kind != Hint::Kind::Unsolvable) continue;
