@@ -16,11 +16,6 @@
 
 namespace {
 
-// The game's idle proof of one position.
-SolveStatus IdleProof(const Grid& grid, const std::atomic<bool>& cancel, const ProvenLines& proven) {
-  return ProvePosition(grid, cancel, &proven);
-}
-
 struct Tally {
   std::vector<double> ms;
   int lost = 0;        // proven: no solution
@@ -63,7 +58,7 @@ int main(int argc, char** argv) {
     const BenchPosition& p = positions[i];
     const ProvenLines& proven = stored[static_cast<size_t>(p.level - 1)];
     const auto began = std::chrono::steady_clock::now();
-    const SolveStatus status = IdleProof(p.grid, never, proven);
+    const SolveStatus status = ProvePosition(p.grid, never, &proven);
     const bool lost = status == SolveStatus::Unsolvable;
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
