@@ -70,8 +70,9 @@ int main(int argc, char** argv) {
     // The hint as the first H asks it, only where the proof left the question open.
     if (FindHint(p.grid, never, {}, &proven).kind != Hint::Kind::Unsolvable) continue;
     ++tally.missed;
-    std::printf("  level %d, position %zu%s: the hint proves no solution, the proof not (%.1f ms)\n",
-                p.level, i, p.off_track ? " (off track)" : "", ms);
+    std::printf(
+        "  level %d, position %zu%s: the hint proves no solution, the proof not (%.1f ms)\n",
+        p.level, i, p.off_track ? " (off track)" : "", ms);
   }
   std::printf("\n");
   on_track.Print("on track");

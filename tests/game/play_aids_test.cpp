@@ -317,9 +317,9 @@ TEST(DeadlockWarningTest, TheSolverAloneProvesALossTheCheapChecksCannotSee) {
 // Along a proven line the proof answers at once: the raised cancel stops the search this board
 // needs, not the answer. The line need only be a way through for that.
 TEST(DeadlockWarningTest, TheProofAnswersFromAProvenLineWithoutASearch) {
-  const Grid board = *GridFromFile(LevelFromRows({"##########", "#....#   #", "#.. $  $ #",
-                                                  "###  $$  #", "  # $  $ #", "  #    @ #",
-                                                  "  ########"}));
+  const Grid board =
+      *GridFromFile(LevelFromRows({"##########", "#....#   #", "#.. $  $ #", "###  $$  #",
+                                   "  # $  $ #", "  #    @ #", "  ########"}));
   const std::atomic<bool> raised{true};
   EXPECT_EQ(ProvePosition(board, raised), SolveStatus::Cancelled) << "a search was needed";
   ProvenLines lines;
@@ -331,15 +331,16 @@ TEST(DeadlockWarningTest, TheProofAnswersFromAProvenLineWithoutASearch) {
 // behind it is searched, and lost.
 TEST(DeadlockWarningTest, TheProofAnswersFromAProvenLineOnlyWhereItPasses) {
   ProvenLines lines;
-  ASSERT_TRUE(lines.Add(*GridFromFile(LevelFromRows({"#########", "#@ $   .#", "#########"})),
-                        "rRRRR"));
+  ASSERT_TRUE(
+      lines.Add(*GridFromFile(LevelFromRows({"#########", "#@ $   .#", "#########"})), "rRRRR"));
   const struct {
     const char* name;
     std::initializer_list<std::string> rows;
     SolveStatus expected;
   } cases[] = {
       {"on the line", {"#########", "#  @$  .#", "#########"}, SolveStatus::Solved},
-      {"the figure beyond the gem", {"#########", "#  $ @ .#", "#########"},
+      {"the figure beyond the gem",
+       {"#########", "#  $ @ .#", "#########"},
        SolveStatus::Unsolvable},
   };
   const std::atomic<bool> never{false};
@@ -358,7 +359,9 @@ TEST(DeadlockWarningTest, AHintThatFindsAWayOrNoneTakesThePlaceOfTheProof) {
     int push;
     const char* note;
   } cases[] = {
-      {"lost", {"##########", "###   ####", "#   $@  .#", "##########"}, Key::Left,
+      {"lost",
+       {"##########", "###   ####", "#   $@  .#", "##########"},
+       Key::Left,
        "No solution from here"},
       {"live", kRoom, Key::Up, "proven"},
   };
