@@ -63,9 +63,10 @@ Hint FindHint(const Grid& position, const std::atomic<bool>& cancel, const HintB
   return {};
 }
 
-bool ProvenUnsolvable(const Grid& position, const std::atomic<bool>& cancel) {
-  return Solve(position, Limits(kProofSeconds, SolveMode::AnySolution, cancel)).status ==
-         SolveStatus::Unsolvable;
+SolveStatus ProvePosition(const Grid& position, const std::atomic<bool>& cancel,
+                          const ProvenLines* proven) {
+  if (proven && proven->Rest(position)) return SolveStatus::Solved;
+  return Solve(position, Limits(kProofSeconds, SolveMode::AnySolution, cancel)).status;
 }
 
 std::string HintNote(const Hint& hint) {

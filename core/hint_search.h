@@ -11,6 +11,7 @@
 #include "core/hint.h"
 #include "solver/grid.h"
 #include "solver/proven_lines.h"
+#include "solver/solver.h"
 
 // What a hint may cost: the search for the best solution first, then, if that gives up, a
 // fast search for any solution. Together well inside the two seconds a player waits at most.
@@ -39,5 +40,7 @@ inline constexpr char kNoSolutionNote[] = "No solution from here: undo with Retu
 // `start` is the level as it starts.
 ProvenLines StoredLines(const std::filesystem::path& level_file, const Grid& start);
 
-// Whether the solver proves, within a short budget, that the position cannot be solved.
-bool ProvenUnsolvable(const Grid& position, const std::atomic<bool>& cancel);
+// The idle proof of a position, for any solution or none within a short budget: Unsolvable
+// proves it lost. A position along one of the `proven` lines is Solved at once.
+SolveStatus ProvePosition(const Grid& position, const std::atomic<bool>& cancel,
+                          const ProvenLines* proven = nullptr);

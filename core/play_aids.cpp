@@ -95,6 +95,12 @@ bool Improves(const Hint& found, const std::optional<Hint>& shown) {
   return found.kind == Hint::Kind::Proven || found.total < shown->total;
 }
 
+// Whether the hint answers what the proof asks: a way through, or proven none.
+bool SettlesProof(const Hint& hint) {
+  return hint.kind == Hint::Kind::Proven || hint.kind == Hint::Kind::Unproven ||
+         hint.kind == Hint::Kind::Unsolvable;
+}
+
 void ShowHint(Game& g, const Hint& hint) {
   if (!Improves(hint, g.lv.HintShown)) {
     ShowNote(g, HintNote(*g.lv.HintShown));
@@ -196,6 +202,7 @@ void AidsStep(Game& g, bool idle) {
   LevelState& lv = g.lv;
   if (lv.HintFound) {
     lv.HintThinking = false;
+    if (SettlesProof(*lv.HintFound)) lv.ProofWanted = false;
     ShowHint(g, *lv.HintFound);
     lv.HintFound.reset();
   }
@@ -207,9 +214,9 @@ void AidsStep(Game& g, bool idle) {
   if (idle && lv.ProofWanted && due && !g.w.working()) {
     lv.ProofWanted = false;
     Game* game = &g;
-    g.w.StartWork([game, grid = PositionGrid(g.s, lv.PlayerX, lv.PlayerY)](
-                      const std::atomic<bool>& cancel) -> Worker::Delivery {
-      const bool dead = ProvenUnsolvable(grid, cancel);
+    g.w.StartWork([game, grid = PositionGrid(g.s, lv.PlayerX, lv.PlayerY),
+                   proven = lv.Proven](const std::atomic<bool>& cancel) -> Worker::Delivery {
+      const bool dead = ProvePosition(grid, cancel, &proven) == SolveStatus::Unsolvable;
       return [game, dead] { game->lv.ProofFound = dead; };
     });
   }

@@ -314,4 +314,69 @@ TEST(DeadlockWarningTest, TheSolverAloneProvesALossTheCheapChecksCannotSee) {
   EXPECT_TRUE(NoteSays(h, "No solution from here"));
 }
 
+// Along a proven line the proof answers at once: the raised cancel stops the search this board
+// needs, not the answer. The line need only be a way through for that.
+TEST(DeadlockWarningTest, TheProofAnswersFromAProvenLineWithoutASearch) {
+  const Grid board =
+      *GridFromFile(LevelFromRows({"##########", "#....#   #", "#.. $  $ #", "###  $$  #",
+                                   "  # $  $ #", "  #    @ #", "  ########"}));
+  const std::atomic<bool> raised{true};
+  EXPECT_EQ(ProvePosition(board, raised), SolveStatus::Cancelled) << "a search was needed";
+  ProvenLines lines;
+  ASSERT_TRUE(lines.Add(board, Solve(board, {.mode = SolveMode::AnySolution}).solution));
+  EXPECT_EQ(ProvePosition(board, raised, &lines), SolveStatus::Solved);
+}
+
+// The line answers only where it passes: the same gem with the figure where she can never get
+// behind it is searched, and lost.
+TEST(DeadlockWarningTest, TheProofAnswersFromAProvenLineOnlyWhereItPasses) {
+  ProvenLines lines;
+  ASSERT_TRUE(
+      lines.Add(*GridFromFile(LevelFromRows({"#########", "#@ $   .#", "#########"})), "rRRRR"));
+  const struct {
+    const char* name;
+    std::initializer_list<std::string> rows;
+    SolveStatus expected;
+  } cases[] = {
+      {"on the line", {"#########", "#  @$  .#", "#########"}, SolveStatus::Solved},
+      {"the figure beyond the gem",
+       {"#########", "#  $ @ .#", "#########"},
+       SolveStatus::Unsolvable},
+  };
+  const std::atomic<bool> never{false};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ProvePosition(*GridFromFile(LevelFromRows(c.rows)), never, &lines), c.expected);
+  }
+}
+
+// A hint answered before the pause's proof began settles what the proof would ask: it is not
+// searched again, and a lost position is said so all the same.
+TEST(DeadlockWarningTest, AHintThatFindsAWayOrNoneTakesThePlaceOfTheProof) {
+  const struct {
+    const char* name;
+    std::initializer_list<std::string> rows;
+    int push;
+    const char* note;
+  } cases[] = {
+      {"lost",
+       {"##########", "###   ####", "#   $@  .#", "##########"},
+       Key::Left,
+       "No solution from here"},
+      {"live", kRoom, Key::Up, "proven"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h(BoardAsLevel1(c.rows));
+    StartOn(h);
+    Move(h, c.push);
+    ASSERT_TRUE(h.lv().ProofWanted) << "the pause's proof has not begun";
+    AskForHint(h);
+    EXPECT_FALSE(h.lv().ProofWanted);
+    h.RunFor(2'500);
+    EXPECT_FALSE(h.w().working());
+    EXPECT_TRUE(NoteSays(h, c.note)) << Note(h).caption();
+  }
+}
+
 }  // namespace

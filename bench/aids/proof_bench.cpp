@@ -1,0 +1,81 @@
+// The idle proof that a position has no solution left, on the hint bench's positions: how many
+// it proves, how long it takes, and how many the hint proves lost that it leaves unproven. Each
+// is asked as the game asks it on a level just started: with the level's stored solution at hand.
+// Usage: proof_bench [EVERY_NTH]   (1: every position; a larger step samples them)
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench/aids/positions.h"
+#include "core/hint_search.h"
+
+namespace {
+
+struct Tally {
+  std::vector<double> ms;
+  int lost = 0;        // proven: no solution
+  int not_proven = 0;  // everything else
+  int solvable = 0;    // of those, a way through found; the rest ran out of time or memory
+  int missed = 0;      // not proven, yet the hint proves no solution
+
+  double Quantile(double q) const {
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted.empty() ? 0
+                          : sorted[static_cast<size_t>(q * static_cast<double>(sorted.size() - 1))];
+  }
+  void Print(const char* name) const {
+    std::printf(
+        "%-10s %5zu  no solution %4d  not proven %5d (solvable %5d, gave up %3d)  median %7.1f ms  "
+        "p90 %7.1f ms  worst %8.1f ms  hint-lost, proof not %4d\n",
+        name, ms.size(), lost, not_proven, solvable, not_proven - solvable, Quantile(0.5),
+        Quantile(0.9), Quantile(1.0), missed);
+    std::fflush(stdout);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const size_t every = argc > 1 ? static_cast<size_t>(std::max(1, std::atoi(argv[1]))) : 1;
+  const std::vector<SourceLevel> levels = ShippedLevels();
+  const std::vector<BenchPosition> positions = BenchPositions(levels);
+  std::vector<ProvenLines> stored;
+  for (size_t n = 0; n < levels.size(); ++n) {
+    const auto file =
+        std::filesystem::path(KORVALITH_SOURCE_DIR) / "levels" / ("level" + std::to_string(n + 1));
+    stored.push_back(StoredLines(file, levels[n].grid));
+  }
+  std::printf("%zu positions, every %zu measured\n", positions.size(), every);
+  const std::atomic<bool> never{false};
+  Tally on_track, off_track;
+  for (size_t i = 0; i < positions.size(); i += every) {
+    const BenchPosition& p = positions[i];
+    const ProvenLines& proven = stored[static_cast<size_t>(p.level - 1)];
+    const auto began = std::chrono::steady_clock::now();
+    const SolveStatus status = ProvePosition(p.grid, never, &proven);
+    const bool lost = status == SolveStatus::Unsolvable;
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    Tally& tally = p.off_track ? off_track : on_track;
+    tally.ms.push_back(ms);
+    ++(lost ? tally.lost : tally.not_proven);
+    tally.solvable += status == SolveStatus::Solved;
+    if (lost) continue;
+    // The hint as the first H asks it, only where the proof left the question open.
+    if (FindHint(p.grid, never, {}, &proven).kind != Hint::Kind::Unsolvable) continue;
+    ++tally.missed;
+    std::printf(
+        "  level %d, position %zu%s: the hint proves no solution, the proof not (%.1f ms)\n",
+        p.level, i, p.off_track ? " (off track)" : "", ms);
+  }
+  std::printf("\n");
+  on_track.Print("on track");
+  off_track.Print("off track");
+  return 0;
+}
