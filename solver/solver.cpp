@@ -296,8 +296,9 @@ class Search {
   }
 
   // Slot of the key in the table: its entry, or 0 where it would go.
-  size_t Find(const uint8_t* key) const {
-    const uint64_t hash = Hash(key);
+  size_t Find(const uint8_t* key) const { return Find(key, Hash(key)); }
+
+  size_t Find(const uint8_t* key, uint64_t hash) const {
     const uint32_t print = Fingerprint(hash);
     const size_t mask = table_.size() - 1;
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
@@ -311,12 +312,14 @@ class Search {
 
   static uint32_t IndexOf(uint32_t entry) { return (entry & kIndexMask) - 1; }
 
-  uint32_t Insert(const uint8_t* key, const Node& node) {
+  uint32_t Insert(const uint8_t* key, const Node& node) { return Insert(key, Hash(key), node); }
+
+  uint32_t Insert(const uint8_t* key, uint64_t hash, const Node& node) {
     if ((nodes_.size() + 1) * 4 > table_.size() * 3) Grow();  // at most three quarters full
     const uint32_t index = static_cast<uint32_t>(nodes_.size());
     keys_.insert(keys_.end(), key, key + stride_);
     nodes_.push_back(node);
-    table_[Find(key)] = (index + 1) | Fingerprint(Hash(key));
+    table_[Find(key, hash)] = (index + 1) | Fingerprint(hash);
     return index;
   }
 
@@ -643,13 +646,23 @@ class Search {
     return runs_with_a_side > 1;
   }
 
+  // A push open to the figure from the state being expanded: gem `i` of it, from `gem` to
+  // `to`, after a walk of `steps`.
+  struct Push {
+    int i, gem, to, steps;
+  };
+
   // Every push from state `index`: each new or cheaper state it leads to is judged and kept.
+  // Most of a search's time went waiting for the table slot of each child: when the children's
+  // keys do not depend on the board (the exact searches), all of their slots are fetched
+  // together first, and each child is then judged in the same order as before.
   void Expand(uint32_t index, std::vector<uint8_t>& child, SolveResult& result) {
     state_.assign(Key(index), Key(index) + stride_);
     const uint32_t cost = nodes_[index].cost & ~kClosed;
     for (int i = 0; i < k_; ++i) occupied_[state_[static_cast<size_t>(i)]] = 1;
     Walk(state_[static_cast<size_t>(k_)]);
-    for (int i = 0; i < k_ && !escaped_; ++i) {
+    pushes_.clear();
+    for (int i = 0; i < k_; ++i) {
       const int gem = state_[static_cast<size_t>(i)];
       for (int d = 0; d < 4; ++d) {
         const int to = room_.next[static_cast<size_t>(gem)][static_cast<size_t>(d)];
@@ -657,14 +670,41 @@ class Search {
         if (to < 0 || stand < 0 || occupied_[static_cast<size_t>(to)] ||
             room_.dead[static_cast<size_t>(to)] || dist_[static_cast<size_t>(stand)] == kFar)
           continue;
-        MoveGem(gem, to);
-        ChildKey(i, to, gem, child);
-        if (!escaped_)
-          Arrive(index, child.data(), gem, to, PushCost(cost, dist_[static_cast<size_t>(stand)]),
-                 result);
-        MoveGem(to, gem);
-        if (escaped_) break;  // the small search of a corral test is over
+        pushes_.push_back({i, gem, to, dist_[static_cast<size_t>(stand)]});
       }
+    }
+    const bool keys_first = Exact() && !options_.escape;  // PlayerKey reads no board then
+    if (keys_first) {
+      child_keys_.resize(pushes_.size() * stride_);
+      child_hashes_.resize(pushes_.size());
+      for (size_t p = 0; p < pushes_.size(); ++p) {
+        uint8_t* key = child_keys_.data() + p * stride_;
+        ChildKey(pushes_[p].i, pushes_[p].to, pushes_[p].gem, key);
+        child_hashes_[p] = Hash(key);
+        __builtin_prefetch(&table_[child_hashes_[p] & (table_.size() - 1)]);
+      }
+      // Then the key and node of each child found in its first slot, the commonest case.
+      for (size_t p = 0; p < pushes_.size(); ++p) {
+        const uint32_t stored = table_[child_hashes_[p] & (table_.size() - 1)];
+        if (stored == 0 || (stored & ~kIndexMask) != Fingerprint(child_hashes_[p])) continue;
+        __builtin_prefetch(Key(IndexOf(stored)));
+        __builtin_prefetch(&nodes_[IndexOf(stored)]);
+      }
+    }
+    for (size_t p = 0; p < pushes_.size() && !escaped_; ++p) {
+      const Push& push = pushes_[p];
+      MoveGem(push.gem, push.to);
+      const uint8_t* key = child.data();
+      uint64_t hash = 0;
+      if (keys_first) {
+        key = child_keys_.data() + p * stride_;
+        hash = child_hashes_[p];
+      } else {
+        ChildKey(push.i, push.to, push.gem, child.data());
+        hash = Hash(key);
+      }
+      if (!escaped_) Arrive(index, key, hash, push.gem, push.to, PushCost(cost, push.steps), result);
+      MoveGem(push.to, push.gem);  // after an escape the small search of a corral test is over
     }
     for (int i = 0; i < k_; ++i) occupied_[state_[static_cast<size_t>(i)]] = 0;
   }
@@ -686,19 +726,19 @@ class Search {
   }
 
   // The key of the state after gem `i` of state_ went to `to`, with occupied_ as after the push.
-  void ChildKey(int i, int to, int gem, std::vector<uint8_t>& child) {
-    std::copy(state_.begin(), state_.end(), child.begin());
-    child[static_cast<size_t>(i)] = static_cast<uint8_t>(to);
-    std::sort(child.begin(), child.begin() + k_);
-    child[static_cast<size_t>(k_)] = PlayerKey(static_cast<uint8_t>(gem));
+  void ChildKey(int i, int to, int gem, uint8_t* child) {
+    std::copy(state_.begin(), state_.end(), child);
+    child[i] = static_cast<uint8_t>(to);
+    std::sort(child, child + k_);
+    child[k_] = PlayerKey(static_cast<uint8_t>(gem));
   }
 
   // A state reached from `parent` at `cost` by the push of a gem from `gem` to `to`, with
   // occupied_ as after the push: kept unless it is known as cheaply, covered by a twin or lost;
   // opened unless it lies on a proven line.
-  void Arrive(uint32_t parent, const uint8_t* child, int gem, int to, uint32_t cost,
-              SolveResult& result) {
-    const uint32_t known = table_[Find(child)];
+  void Arrive(uint32_t parent, const uint8_t* child, uint64_t hash, int gem, int to,
+              uint32_t cost, SolveResult& result) {
+    const uint32_t known = table_[Find(child, hash)];
     if (known != 0) {
       const uint32_t known_cost = nodes_[IndexOf(known)].cost & ~kClosed;
       if (known_cost == kDead || !Exact() || known_cost <= cost) return;
@@ -706,7 +746,7 @@ class Search {
     const uint32_t self = known != 0 ? IndexOf(known) : TwinChains::kNone;
     if (ComparesTwins() && CoveredByTwin(child, cost, self)) {
       ++result.covered;
-      Keep(child, known, Node{parent, cost | kClosed});
+      Keep(child, hash, known, Node{parent, cost | kClosed});
       return;
     }
     bool off_target = false;
@@ -715,11 +755,11 @@ class Search {
     if (h.moves < kFar && known == 0 && options_.corral_test && MayCloseRegion(to) &&
         CorralLost(child, gem, to)) {
       ++result.pruned;
-      Insert(child, Node{parent, kDead | kClosed});  // kept, so that the test is not run again
+      Insert(child, hash, Node{parent, kDead | kClosed});  // kept, so that the test is not run again
       return;
     }
     if (h.moves >= kFar) return;
-    const uint32_t target = Keep(child, known, Node{parent, cost});
+    const uint32_t target = Keep(child, hash, known, Node{parent, cost});
     // Only states searched on from are chained: one a twin covers covers no more than that twin.
     if (ComparesTwins()) twins_.Add(target, keys_, cost);
     // On a proven line the rest's cost is exact: the state need not be searched on from.
@@ -735,8 +775,8 @@ class Search {
   }
 
   // Stores a new state or the cheaper way to a known one (its table entry); its index.
-  uint32_t Keep(const uint8_t* key, uint32_t known, const Node& node) {
-    if (known == 0) return Insert(key, node);
+  uint32_t Keep(const uint8_t* key, uint64_t hash, uint32_t known, const Node& node) {
+    if (known == 0) return Insert(key, hash, node);
     nodes_[IndexOf(known)] = node;
     return IndexOf(known);
   }
@@ -886,6 +926,9 @@ class Search {
   uint8_t start_player_ = 0;
   std::chrono::steady_clock::time_point began_;
   std::vector<uint8_t> state_;  // the state being expanded; keys_ may move meanwhile
+  std::vector<Push> pushes_;    // its pushes
+  std::vector<uint8_t> child_keys_;     // the keys they lead to, when known before any is judged
+  std::vector<uint64_t> child_hashes_;  // and the keys' hashes
   std::vector<uint8_t> keys_;   // sorted gem cells and the player's part, stride_ bytes a state
   std::vector<Node> nodes_;
   std::vector<uint32_t> table_;
