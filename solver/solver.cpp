@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "solver/huge_pages.h"
 #include "solver/search_room.h"
 #include "solver/twin_chains.h"
 
@@ -174,7 +175,7 @@ class Search {
     if (escaped_) return Finish(result, Outcome::Escaped);
     if (frozen_off_target || h.moves >= kFar || lost) return Finish(result, Outcome::Unsolvable);
     const uint32_t first = Insert(key.data(), Node{0, 0});
-    if (ComparesTwins()) twins_.Add(first, keys_, 0);
+    if (ComparesTwins()) twins_.Add(first, keys_.data(), 0);
     if (const LineRest* rest = OnLine(key.data())) {  // nothing to search: the line is the best
       upper_ = rest->cost;
       upper_node_ = first;
@@ -324,7 +325,7 @@ class Search {
   }
 
   void Grow() {
-    std::vector<uint32_t> old(table_.size() * 2, 0);
+    decltype(table_) old(table_.size() * 2, 0);
     table_.swap(old);
     for (uint32_t stored : old) {
       if (stored != 0) table_[Find(Key(IndexOf(stored)))] = stored;
@@ -761,7 +762,7 @@ class Search {
     if (h.moves >= kFar) return;
     const uint32_t target = Keep(child, hash, known, Node{parent, cost});
     // Only states searched on from are chained: one a twin covers covers no more than that twin.
-    if (ComparesTwins()) twins_.Add(target, keys_, cost);
+    if (ComparesTwins()) twins_.Add(target, keys_.data(), cost);
     // On a proven line the rest's cost is exact: the state need not be searched on from.
     if (const LineRest* rest = OnLine(child)) {
       if (cost + rest->cost < upper_) {
@@ -790,7 +791,7 @@ class Search {
     uint32_t reach = 0;             // the farthest walk that can matter, in steps
     ++twin_stamp_;
     size_t wanted = 0;
-    for (uint32_t t = twins_.Newest(key, keys_); t != TwinChains::kNone;) {
+    for (uint32_t t = twins_.Newest(key, keys_.data()); t != TwinChains::kNone;) {
       const TwinChains::Link& twin = twins_.At(t);
       // The chained cost is never below the twin's own: a twin cheaper by it is cheaper still.
       if (t != self && twin.cost < cost) {
@@ -929,9 +930,9 @@ class Search {
   std::vector<Push> pushes_;    // its pushes
   std::vector<uint8_t> child_keys_;     // the keys they lead to, when known before any is judged
   std::vector<uint64_t> child_hashes_;  // and the keys' hashes
-  std::vector<uint8_t> keys_;   // sorted gem cells and the player's part, stride_ bytes a state
-  std::vector<Node> nodes_;
-  std::vector<uint32_t> table_;
+  std::vector<uint8_t, HugePageAllocator<uint8_t>> keys_;  // sorted gem cells and the player's part, stride_ bytes a state
+  std::vector<Node, HugePageAllocator<Node>> nodes_;
+  std::vector<uint32_t, HugePageAllocator<uint32_t>> table_;
   TwinChains twins_{static_cast<size_t>(k_), stride_};
   std::vector<int> twin_steps_ = std::vector<int>(static_cast<size_t>(room_.n), kFar);
   std::vector<int> twin_queue_;
