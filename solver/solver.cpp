@@ -587,18 +587,21 @@ class Search {
     SolveLimits sub_limits;
     sub_limits.seconds = std::numeric_limits<double>::infinity();
     // The small search's own start key: the gems, sorted, and the first cell of her area
-    // among them alone.
-    std::string cache_key(fence.begin(), fence.end());
-    std::sort(cache_key.begin(), cache_key.end(),
-              [](char a, char b) { return static_cast<uint8_t>(a) < static_cast<uint8_t>(b); });
-    cache_key += static_cast<char>(FirstCellAmong(fence, player));
+    // among them alone, a byte each, under their count.
+    static_assert(kCorralMaxGems + 2 <= 8);
+    std::vector<uint8_t>& sorted = fence_sorted_;
+    sorted.assign(fence.begin(), fence.end());
+    std::sort(sorted.begin(), sorted.end());
+    uint64_t cache_key = sorted.size();
+    for (uint8_t gem : sorted) cache_key = cache_key << 8 | gem;
+    cache_key = cache_key << 8 | static_cast<uint8_t>(FirstCellAmong(fence, player));
     const auto known = corral_cache_.find(cache_key);
     if (known != corral_cache_.end()) return known->second;
     Search sub(room_, static_cast<int>(fence.size()), sub_limits, sub_options);
     SolveResult ignored;
     const bool lost = sub.Run(fence, static_cast<uint8_t>(player), ignored) == Outcome::Unsolvable;
     corral_cache_.emplace(cache_key, lost);
-    corral_bytes_ += cache_key.size() + 64;
+    corral_bytes_ += kCorralCacheEntryBytes;
     return lost;
   }
 
@@ -942,7 +945,9 @@ class Search {
   uint32_t twin_stamp_ = 0;
   std::map<uint32_t, std::vector<uint32_t>> open_;  // priority -> states, newest last
   size_t open_bytes_ = 0;
-  std::unordered_map<std::string, bool> corral_cache_;  // small searches already run
+  std::unordered_map<uint64_t, bool> corral_cache_;  // small searches already run
+  static constexpr size_t kCorralCacheEntryBytes = 48;  // its node and bucket
+  std::vector<uint8_t> fence_sorted_;
   std::vector<uint32_t> area_seen_ = std::vector<uint32_t>(static_cast<size_t>(room_.n), 0);
   std::vector<int> area_queue_;
   uint32_t area_stamp_ = 0;
