@@ -47,47 +47,93 @@ class Matching {
   }
 
   int Cost(int k, int m) {
-    auto cost = [&](int i, int j) { return At(i - 1, j - 1); };
-    std::fill(u_, u_ + k + 1, 0);
+    Clear(m);
+    for (int i = 1; i <= k; ++i) Augment(i, m, [&](int row, int j) { return At(row - 1, j - 1); });
+    return Total(m, [&](int row, int j) { return At(row - 1, j - 1); });
+  }
+
+  // A state's k gems, their rows filled in by the caller, matched once for all its children:
+  // each of those moves one gem, whose new row takes the old one's place by one more
+  // augmenting path. The m - k targets no gem takes go to rows that cost nothing, so that every
+  // target is matched and the potentials stay feasible when a row is taken out.
+  void MatchBase(int k, int m) {
+    base_gems_ = k;
+    Clear(m);
+    for (int i = 1; i <= m; ++i) Augment(i, m, [&](int row, int j) { return BaseCost(row, j); });
+    std::copy(u_, u_ + m + 1, base_u_);
+    std::copy(v_, v_ + m + 1, base_v_);
+    std::copy(match_, match_ + m + 1, base_match_);
+  }
+
+  // The row of the gem that moved, for CostWithMoved.
+  int& MovedAt(int target) { return moved_row_[target]; }
+
+  // The cheapest matching of the base's gems with gem `moved` on its new cell.
+  int CostWithMoved(int moved, int m) {
+    std::copy(base_u_, base_u_ + m + 1, u_);
+    std::copy(base_v_, base_v_ + m + 1, v_);
+    std::copy(base_match_, base_match_ + m + 1, match_);
+    const int row = moved + 1;
+    for (int j = 1; j <= m; ++j) {
+      if (match_[j] == row) match_[j] = 0;
+    }
+    u_[row] = 0;  // feasible: every cost is at least 0 and every v_ at most 0
+    const auto cost = [&](int r, int j) { return r == row ? moved_row_[j - 1] : BaseCost(r, j); };
+    Augment(row, m, cost);
+    return Total(m, cost);
+  }
+
+ private:
+  int BaseCost(int row, int j) { return row <= base_gems_ ? At(row - 1, j - 1) : 0; }
+
+  void Clear(int m) {
+    std::fill(u_, u_ + m + 1, 0);
     std::fill(v_, v_ + m + 1, 0);
     std::fill(match_, match_ + m + 1, 0);
-    for (int i = 1; i <= k; ++i) {
-      match_[0] = i;
-      int j0 = 0;
-      std::fill(minv_, minv_ + m + 1, std::numeric_limits<int>::max());
-      std::fill(used_, used_ + m + 1, false);
-      do {
-        used_[j0] = true;
-        const int i0 = match_[j0];
-        int delta = std::numeric_limits<int>::max(), j1 = 0;
-        for (int j = 1; j <= m; ++j) {
-          if (used_[j]) continue;
-          const int cur = cost(i0, j) - u_[i0] - v_[j];
-          if (cur < minv_[j]) {
-            minv_[j] = cur;
-            way_[j] = j0;
-          }
-          if (minv_[j] < delta) {
-            delta = minv_[j];
-            j1 = j;
-          }
+  }
+
+  // Rows and targets count from 1 here; target 0 stands for the row being added.
+  template <class CostOf>
+  void Augment(int i, int m, const CostOf& cost) {
+    match_[0] = i;
+    int j0 = 0;
+    std::fill(minv_, minv_ + m + 1, std::numeric_limits<int>::max());
+    std::fill(used_, used_ + m + 1, false);
+    do {
+      used_[j0] = true;
+      const int i0 = match_[j0];
+      int delta = std::numeric_limits<int>::max(), j1 = 0;
+      for (int j = 1; j <= m; ++j) {
+        if (used_[j]) continue;
+        const int cur = cost(i0, j) - u_[i0] - v_[j];
+        if (cur < minv_[j]) {
+          minv_[j] = cur;
+          way_[j] = j0;
         }
-        for (int j = 0; j <= m; ++j) {
-          if (used_[j]) {
-            u_[match_[j]] += delta;
-            v_[j] -= delta;
-          } else {
-            minv_[j] -= delta;
-          }
+        if (minv_[j] < delta) {
+          delta = minv_[j];
+          j1 = j;
         }
-        j0 = j1;
-      } while (match_[j0] != 0);
-      do {
-        const int j1 = way_[j0];
-        match_[j0] = match_[j1];
-        j0 = j1;
-      } while (j0 != 0);
-    }
+      }
+      for (int j = 0; j <= m; ++j) {
+        if (used_[j]) {
+          u_[match_[j]] += delta;
+          v_[j] -= delta;
+        } else {
+          minv_[j] -= delta;
+        }
+      }
+      j0 = j1;
+    } while (match_[j0] != 0);
+    do {
+      const int j1 = way_[j0];
+      match_[j0] = match_[j1];
+      j0 = j1;
+    } while (j0 != 0);
+  }
+
+  template <class CostOf>
+  int Total(int m, const CostOf& cost) const {
     int total = 0;
     for (int j = 1; j <= m; ++j) {
       if (match_[j] != 0) total += cost(match_[j], j);
@@ -95,11 +141,13 @@ class Matching {
     return std::min(total, kFar);
   }
 
- private:
   size_t m_;
   std::vector<int> cost_;  // [gem * targets + target]
   int u_[kMax], v_[kMax], match_[kMax], way_[kMax], minv_[kMax];
   bool used_[kMax];
+  int base_gems_ = 0;
+  int base_u_[kMax], base_v_[kMax], base_match_[kMax];
+  int moved_row_[kMax];
 };
 
 // 8 bytes a state. Which gem moved and where is read off the keys of the state and its parent.
@@ -405,7 +453,36 @@ class Search {
         matching_.At(i, j) = room_.PushDistance(static_cast<size_t>(j), gem, sides);
     }
     if (all_placed) return {0, 0};
-    const int pushes = matching_.Cost(k_, m);
+    return WithWalks(gems, player, matching_.Cost(k_, m));
+  }
+
+  // The same for a child of state_, the one where its gem `moved` went to `to`: the other
+  // gems' rows are those of state_, since the figure walked from state_'s cell to her new one
+  // without crossing any gem, so her side of each is the same. The matching of state_'s rows,
+  // made for its first child judged, serves all of them.
+  Bound EstimateAfterPush(const uint8_t* gems, int player, int moved, int to) {
+    const int m = static_cast<int>(room_.targets.size());
+    bool all_placed = true;
+    for (int i = 0; i < k_; ++i) all_placed = all_placed && room_.target[gems[i]];
+    if (all_placed) return {0, 0};
+    if (!base_matched_) {
+      for (int i = 0; i < k_; ++i) {
+        const int gem = state_[static_cast<size_t>(i)];
+        const int sides = room_.ReachableSides(gem, state_[static_cast<size_t>(k_)]);
+        for (int j = 0; j < m; ++j)
+          matching_.At(i, j) = room_.PushDistance(static_cast<size_t>(j), gem, sides);
+      }
+      matching_.MatchBase(k_, m);
+      base_matched_ = true;
+    }
+    const int sides = room_.ReachableSides(to, player);
+    for (int j = 0; j < m; ++j)
+      matching_.MovedAt(j) = room_.PushDistance(static_cast<size_t>(j), to, sides);
+    return WithWalks(gems, player, matching_.CostWithMoved(moved, m));
+  }
+
+  // The bound of gems matched to targets by `pushes`, with the walking this implies.
+  Bound WithWalks(const uint8_t* gems, int player, int pushes) {
     if (pushes >= kFar) return {kFar, kFar};
     const int steps = StepsToAPush(player);
     if (steps >= kFar) return {kFar, kFar};
@@ -665,6 +742,7 @@ class Search {
     const uint32_t cost = nodes_[index].cost & ~kClosed;
     for (int i = 0; i < k_; ++i) occupied_[state_[static_cast<size_t>(i)]] = 1;
     Walk(state_[static_cast<size_t>(k_)]);
+    base_matched_ = false;
     pushes_.clear();
     for (int i = 0; i < k_; ++i) {
       const int gem = state_[static_cast<size_t>(i)];
@@ -707,7 +785,8 @@ class Search {
         ChildKey(push.i, push.to, push.gem, child.data());
         hash = Hash(key);
       }
-      if (!escaped_) Arrive(index, key, hash, push.gem, push.to, PushCost(cost, push.steps), result);
+      if (!escaped_)
+        Arrive(index, key, hash, push.i, push.gem, push.to, PushCost(cost, push.steps), result);
       MoveGem(push.to, push.gem);  // after an escape the small search of a corral test is over
     }
     for (int i = 0; i < k_; ++i) occupied_[state_[static_cast<size_t>(i)]] = 0;
@@ -740,7 +819,7 @@ class Search {
   // A state reached from `parent` at `cost` by the push of a gem from `gem` to `to`, with
   // occupied_ as after the push: kept unless it is known as cheaply, covered by a twin or lost;
   // opened unless it lies on a proven line.
-  void Arrive(uint32_t parent, const uint8_t* child, uint64_t hash, int gem, int to,
+  void Arrive(uint32_t parent, const uint8_t* child, uint64_t hash, int moved, int gem, int to,
               uint32_t cost, SolveResult& result) {
     const uint32_t known = table_[Find(child, hash)];
     if (known != 0) {
@@ -755,11 +834,12 @@ class Search {
     }
     bool off_target = false;
     const bool stuck = Frozen(to, off_target) && off_target;
-    Bound h = stuck ? Bound{kFar, kFar} : Estimate(child, gem);
+    Bound h = stuck ? Bound{kFar, kFar} : EstimateAfterPush(child, gem, moved, to);
     if (h.moves < kFar && known == 0 && options_.corral_test && MayCloseRegion(to) &&
         CorralLost(child, gem, to)) {
       ++result.pruned;
-      Insert(child, hash, Node{parent, kDead | kClosed});  // kept, so that the test is not run again
+      Insert(child, hash,
+             Node{parent, kDead | kClosed});  // kept, so that the test is not run again
       return;
     }
     if (h.moves >= kFar) return;
@@ -929,11 +1009,13 @@ class Search {
   bool escaped_ = false;
   uint8_t start_player_ = 0;
   std::chrono::steady_clock::time_point began_;
-  std::vector<uint8_t> state_;  // the state being expanded; keys_ may move meanwhile
-  std::vector<Push> pushes_;    // its pushes
-  std::vector<uint8_t> child_keys_;     // the keys they lead to, when known before any is judged
+  std::vector<uint8_t> state_;       // the state being expanded; keys_ may move meanwhile
+  std::vector<Push> pushes_;         // its pushes
+  bool base_matched_ = false;        // its gems' matching made, for the estimates of its children
+  std::vector<uint8_t> child_keys_;  // the keys they lead to, when known before any is judged
   std::vector<uint64_t> child_hashes_;  // and the keys' hashes
-  std::vector<uint8_t, HugePageAllocator<uint8_t>> keys_;  // sorted gem cells and the player's part, stride_ bytes a state
+  // Sorted gem cells and the player's part, stride_ bytes a state.
+  std::vector<uint8_t, HugePageAllocator<uint8_t>> keys_;
   std::vector<Node, HugePageAllocator<Node>> nodes_;
   std::vector<uint32_t, HugePageAllocator<uint32_t>> table_;
   TwinChains twins_{static_cast<size_t>(k_), stride_};
@@ -945,7 +1027,7 @@ class Search {
   uint32_t twin_stamp_ = 0;
   std::map<uint32_t, std::vector<uint32_t>> open_;  // priority -> states, newest last
   size_t open_bytes_ = 0;
-  std::unordered_map<uint64_t, bool> corral_cache_;  // small searches already run
+  std::unordered_map<uint64_t, bool> corral_cache_;     // small searches already run
   static constexpr size_t kCorralCacheEntryBytes = 48;  // its node and bucket
   std::vector<uint8_t> fence_sorted_;
   std::vector<uint32_t> area_seen_ = std::vector<uint32_t>(static_cast<size_t>(room_.n), 0);
