@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "solver/huge_pages.h"
 #include "solver/search_room.h"
 #include "solver/twin_chains.h"
 
@@ -46,47 +47,93 @@ class Matching {
   }
 
   int Cost(int k, int m) {
-    auto cost = [&](int i, int j) { return At(i - 1, j - 1); };
-    std::fill(u_, u_ + k + 1, 0);
+    Clear(m);
+    for (int i = 1; i <= k; ++i) Augment(i, m, [&](int row, int j) { return At(row - 1, j - 1); });
+    return Total(m, [&](int row, int j) { return At(row - 1, j - 1); });
+  }
+
+  // A state's k gems, their rows filled in by the caller, matched once for all its children:
+  // each of those moves one gem, whose new row takes the old one's place by one more
+  // augmenting path. The m - k targets no gem takes go to rows that cost nothing, so that every
+  // target is matched and the potentials stay feasible when a row is taken out.
+  void MatchBase(int k, int m) {
+    base_gems_ = k;
+    Clear(m);
+    for (int i = 1; i <= m; ++i) Augment(i, m, [&](int row, int j) { return BaseCost(row, j); });
+    std::copy(u_, u_ + m + 1, base_u_);
+    std::copy(v_, v_ + m + 1, base_v_);
+    std::copy(match_, match_ + m + 1, base_match_);
+  }
+
+  // The row of the gem that moved, for CostWithMoved.
+  int& MovedAt(int target) { return moved_row_[target]; }
+
+  // The cheapest matching of the base's gems with gem `moved` on its new cell.
+  int CostWithMoved(int moved, int m) {
+    std::copy(base_u_, base_u_ + m + 1, u_);
+    std::copy(base_v_, base_v_ + m + 1, v_);
+    std::copy(base_match_, base_match_ + m + 1, match_);
+    const int row = moved + 1;
+    for (int j = 1; j <= m; ++j) {
+      if (match_[j] == row) match_[j] = 0;
+    }
+    u_[row] = 0;  // feasible: every cost is at least 0 and every v_ at most 0
+    const auto cost = [&](int r, int j) { return r == row ? moved_row_[j - 1] : BaseCost(r, j); };
+    Augment(row, m, cost);
+    return Total(m, cost);
+  }
+
+ private:
+  int BaseCost(int row, int j) { return row <= base_gems_ ? At(row - 1, j - 1) : 0; }
+
+  void Clear(int m) {
+    std::fill(u_, u_ + m + 1, 0);
     std::fill(v_, v_ + m + 1, 0);
     std::fill(match_, match_ + m + 1, 0);
-    for (int i = 1; i <= k; ++i) {
-      match_[0] = i;
-      int j0 = 0;
-      std::fill(minv_, minv_ + m + 1, std::numeric_limits<int>::max());
-      std::fill(used_, used_ + m + 1, false);
-      do {
-        used_[j0] = true;
-        const int i0 = match_[j0];
-        int delta = std::numeric_limits<int>::max(), j1 = 0;
-        for (int j = 1; j <= m; ++j) {
-          if (used_[j]) continue;
-          const int cur = cost(i0, j) - u_[i0] - v_[j];
-          if (cur < minv_[j]) {
-            minv_[j] = cur;
-            way_[j] = j0;
-          }
-          if (minv_[j] < delta) {
-            delta = minv_[j];
-            j1 = j;
-          }
+  }
+
+  // Rows and targets count from 1 here; target 0 stands for the row being added.
+  template <class CostOf>
+  void Augment(int i, int m, const CostOf& cost) {
+    match_[0] = i;
+    int j0 = 0;
+    std::fill(minv_, minv_ + m + 1, std::numeric_limits<int>::max());
+    std::fill(used_, used_ + m + 1, false);
+    do {
+      used_[j0] = true;
+      const int i0 = match_[j0];
+      int delta = std::numeric_limits<int>::max(), j1 = 0;
+      for (int j = 1; j <= m; ++j) {
+        if (used_[j]) continue;
+        const int cur = cost(i0, j) - u_[i0] - v_[j];
+        if (cur < minv_[j]) {
+          minv_[j] = cur;
+          way_[j] = j0;
         }
-        for (int j = 0; j <= m; ++j) {
-          if (used_[j]) {
-            u_[match_[j]] += delta;
-            v_[j] -= delta;
-          } else {
-            minv_[j] -= delta;
-          }
+        if (minv_[j] < delta) {
+          delta = minv_[j];
+          j1 = j;
         }
-        j0 = j1;
-      } while (match_[j0] != 0);
-      do {
-        const int j1 = way_[j0];
-        match_[j0] = match_[j1];
-        j0 = j1;
-      } while (j0 != 0);
-    }
+      }
+      for (int j = 0; j <= m; ++j) {
+        if (used_[j]) {
+          u_[match_[j]] += delta;
+          v_[j] -= delta;
+        } else {
+          minv_[j] -= delta;
+        }
+      }
+      j0 = j1;
+    } while (match_[j0] != 0);
+    do {
+      const int j1 = way_[j0];
+      match_[j0] = match_[j1];
+      j0 = j1;
+    } while (j0 != 0);
+  }
+
+  template <class CostOf>
+  int Total(int m, const CostOf& cost) const {
     int total = 0;
     for (int j = 1; j <= m; ++j) {
       if (match_[j] != 0) total += cost(match_[j], j);
@@ -94,11 +141,13 @@ class Matching {
     return std::min(total, kFar);
   }
 
- private:
   size_t m_;
   std::vector<int> cost_;  // [gem * targets + target]
   int u_[kMax], v_[kMax], match_[kMax], way_[kMax], minv_[kMax];
   bool used_[kMax];
+  int base_gems_ = 0;
+  int base_u_[kMax], base_v_[kMax], base_match_[kMax];
+  int moved_row_[kMax];
 };
 
 // 8 bytes a state. Which gem moved and where is read off the keys of the state and its parent.
@@ -174,7 +223,7 @@ class Search {
     if (escaped_) return Finish(result, Outcome::Escaped);
     if (frozen_off_target || h.moves >= kFar || lost) return Finish(result, Outcome::Unsolvable);
     const uint32_t first = Insert(key.data(), Node{0, 0});
-    if (ComparesTwins()) twins_.Add(first, keys_, 0);
+    if (ComparesTwins()) twins_.Add(first, keys_.data(), 0);
     if (const LineRest* rest = OnLine(key.data())) {  // nothing to search: the line is the best
       upper_ = rest->cost;
       upper_node_ = first;
@@ -296,8 +345,9 @@ class Search {
   }
 
   // Slot of the key in the table: its entry, or 0 where it would go.
-  size_t Find(const uint8_t* key) const {
-    const uint64_t hash = Hash(key);
+  size_t Find(const uint8_t* key) const { return Find(key, Hash(key)); }
+
+  size_t Find(const uint8_t* key, uint64_t hash) const {
     const uint32_t print = Fingerprint(hash);
     const size_t mask = table_.size() - 1;
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
@@ -311,17 +361,19 @@ class Search {
 
   static uint32_t IndexOf(uint32_t entry) { return (entry & kIndexMask) - 1; }
 
-  uint32_t Insert(const uint8_t* key, const Node& node) {
+  uint32_t Insert(const uint8_t* key, const Node& node) { return Insert(key, Hash(key), node); }
+
+  uint32_t Insert(const uint8_t* key, uint64_t hash, const Node& node) {
     if ((nodes_.size() + 1) * 4 > table_.size() * 3) Grow();  // at most three quarters full
     const uint32_t index = static_cast<uint32_t>(nodes_.size());
     keys_.insert(keys_.end(), key, key + stride_);
     nodes_.push_back(node);
-    table_[Find(key)] = (index + 1) | Fingerprint(Hash(key));
+    table_[Find(key, hash)] = (index + 1) | Fingerprint(hash);
     return index;
   }
 
   void Grow() {
-    std::vector<uint32_t> old(table_.size() * 2, 0);
+    decltype(table_) old(table_.size() * 2, 0);
     table_.swap(old);
     for (uint32_t stored : old) {
       if (stored != 0) table_[Find(Key(IndexOf(stored)))] = stored;
@@ -401,7 +453,36 @@ class Search {
         matching_.At(i, j) = room_.PushDistance(static_cast<size_t>(j), gem, sides);
     }
     if (all_placed) return {0, 0};
-    const int pushes = matching_.Cost(k_, m);
+    return WithWalks(gems, player, matching_.Cost(k_, m));
+  }
+
+  // The same for a child of state_, the one where its gem `moved` went to `to`: the other
+  // gems' rows are those of state_, since the figure walked from state_'s cell to her new one
+  // without crossing any gem, so her side of each is the same. The matching of state_'s rows,
+  // made for its first child judged, serves all of them.
+  Bound EstimateAfterPush(const uint8_t* gems, int player, int moved, int to) {
+    const int m = static_cast<int>(room_.targets.size());
+    bool all_placed = true;
+    for (int i = 0; i < k_; ++i) all_placed = all_placed && room_.target[gems[i]];
+    if (all_placed) return {0, 0};
+    if (!base_matched_) {
+      for (int i = 0; i < k_; ++i) {
+        const int gem = state_[static_cast<size_t>(i)];
+        const int sides = room_.ReachableSides(gem, state_[static_cast<size_t>(k_)]);
+        for (int j = 0; j < m; ++j)
+          matching_.At(i, j) = room_.PushDistance(static_cast<size_t>(j), gem, sides);
+      }
+      matching_.MatchBase(k_, m);
+      base_matched_ = true;
+    }
+    const int sides = room_.ReachableSides(to, player);
+    for (int j = 0; j < m; ++j)
+      matching_.MovedAt(j) = room_.PushDistance(static_cast<size_t>(j), to, sides);
+    return WithWalks(gems, player, matching_.CostWithMoved(moved, m));
+  }
+
+  // The bound of gems matched to targets by `pushes`, with the walking this implies.
+  Bound WithWalks(const uint8_t* gems, int player, int pushes) {
     if (pushes >= kFar) return {kFar, kFar};
     const int steps = StepsToAPush(player);
     if (steps >= kFar) return {kFar, kFar};
@@ -583,18 +664,21 @@ class Search {
     SolveLimits sub_limits;
     sub_limits.seconds = std::numeric_limits<double>::infinity();
     // The small search's own start key: the gems, sorted, and the first cell of her area
-    // among them alone.
-    std::string cache_key(fence.begin(), fence.end());
-    std::sort(cache_key.begin(), cache_key.end(),
-              [](char a, char b) { return static_cast<uint8_t>(a) < static_cast<uint8_t>(b); });
-    cache_key += static_cast<char>(FirstCellAmong(fence, player));
+    // among them alone, a byte each, under their count.
+    static_assert(kCorralMaxGems + 2 <= 8);
+    std::vector<uint8_t>& sorted = fence_sorted_;
+    sorted.assign(fence.begin(), fence.end());
+    std::sort(sorted.begin(), sorted.end());
+    uint64_t cache_key = sorted.size();
+    for (uint8_t gem : sorted) cache_key = cache_key << 8 | gem;
+    cache_key = cache_key << 8 | static_cast<uint8_t>(FirstCellAmong(fence, player));
     const auto known = corral_cache_.find(cache_key);
     if (known != corral_cache_.end()) return known->second;
     Search sub(room_, static_cast<int>(fence.size()), sub_limits, sub_options);
     SolveResult ignored;
     const bool lost = sub.Run(fence, static_cast<uint8_t>(player), ignored) == Outcome::Unsolvable;
     corral_cache_.emplace(cache_key, lost);
-    corral_bytes_ += cache_key.size() + 64;
+    corral_bytes_ += kCorralCacheEntryBytes;
     return lost;
   }
 
@@ -643,13 +727,24 @@ class Search {
     return runs_with_a_side > 1;
   }
 
+  // A push open to the figure from the state being expanded: gem `i` of it, from `gem` to
+  // `to`, after a walk of `steps`.
+  struct Push {
+    int i, gem, to, steps;
+  };
+
   // Every push from state `index`: each new or cheaper state it leads to is judged and kept.
+  // Most of a search's time went waiting for the table slot of each child: when the children's
+  // keys do not depend on the board (the exact searches), all of their slots are fetched
+  // together first, and each child is then judged in the same order as before.
   void Expand(uint32_t index, std::vector<uint8_t>& child, SolveResult& result) {
     state_.assign(Key(index), Key(index) + stride_);
     const uint32_t cost = nodes_[index].cost & ~kClosed;
     for (int i = 0; i < k_; ++i) occupied_[state_[static_cast<size_t>(i)]] = 1;
     Walk(state_[static_cast<size_t>(k_)]);
-    for (int i = 0; i < k_ && !escaped_; ++i) {
+    base_matched_ = false;
+    pushes_.clear();
+    for (int i = 0; i < k_; ++i) {
       const int gem = state_[static_cast<size_t>(i)];
       for (int d = 0; d < 4; ++d) {
         const int to = room_.next[static_cast<size_t>(gem)][static_cast<size_t>(d)];
@@ -657,14 +752,42 @@ class Search {
         if (to < 0 || stand < 0 || occupied_[static_cast<size_t>(to)] ||
             room_.dead[static_cast<size_t>(to)] || dist_[static_cast<size_t>(stand)] == kFar)
           continue;
-        MoveGem(gem, to);
-        ChildKey(i, to, gem, child);
-        if (!escaped_)
-          Arrive(index, child.data(), gem, to, PushCost(cost, dist_[static_cast<size_t>(stand)]),
-                 result);
-        MoveGem(to, gem);
-        if (escaped_) break;  // the small search of a corral test is over
+        pushes_.push_back({i, gem, to, dist_[static_cast<size_t>(stand)]});
       }
+    }
+    const bool keys_first = Exact() && !options_.escape;  // PlayerKey reads no board then
+    if (keys_first) {
+      child_keys_.resize(pushes_.size() * stride_);
+      child_hashes_.resize(pushes_.size());
+      for (size_t p = 0; p < pushes_.size(); ++p) {
+        uint8_t* key = child_keys_.data() + p * stride_;
+        ChildKey(pushes_[p].i, pushes_[p].to, pushes_[p].gem, key);
+        child_hashes_[p] = Hash(key);
+        __builtin_prefetch(&table_[child_hashes_[p] & (table_.size() - 1)]);
+      }
+      // Then the key and node of each child found in its first slot, the commonest case.
+      for (size_t p = 0; p < pushes_.size(); ++p) {
+        const uint32_t stored = table_[child_hashes_[p] & (table_.size() - 1)];
+        if (stored == 0 || (stored & ~kIndexMask) != Fingerprint(child_hashes_[p])) continue;
+        __builtin_prefetch(Key(IndexOf(stored)));
+        __builtin_prefetch(&nodes_[IndexOf(stored)]);
+      }
+    }
+    for (size_t p = 0; p < pushes_.size() && !escaped_; ++p) {
+      const Push& push = pushes_[p];
+      MoveGem(push.gem, push.to);
+      const uint8_t* key = child.data();
+      uint64_t hash = 0;
+      if (keys_first) {
+        key = child_keys_.data() + p * stride_;
+        hash = child_hashes_[p];
+      } else {
+        ChildKey(push.i, push.to, push.gem, child.data());
+        hash = Hash(key);
+      }
+      if (!escaped_)
+        Arrive(index, key, hash, push.i, push.gem, push.to, PushCost(cost, push.steps), result);
+      MoveGem(push.to, push.gem);  // after an escape the small search of a corral test is over
     }
     for (int i = 0; i < k_; ++i) occupied_[state_[static_cast<size_t>(i)]] = 0;
   }
@@ -686,19 +809,19 @@ class Search {
   }
 
   // The key of the state after gem `i` of state_ went to `to`, with occupied_ as after the push.
-  void ChildKey(int i, int to, int gem, std::vector<uint8_t>& child) {
-    std::copy(state_.begin(), state_.end(), child.begin());
-    child[static_cast<size_t>(i)] = static_cast<uint8_t>(to);
-    std::sort(child.begin(), child.begin() + k_);
-    child[static_cast<size_t>(k_)] = PlayerKey(static_cast<uint8_t>(gem));
+  void ChildKey(int i, int to, int gem, uint8_t* child) {
+    std::copy(state_.begin(), state_.end(), child);
+    child[i] = static_cast<uint8_t>(to);
+    std::sort(child, child + k_);
+    child[k_] = PlayerKey(static_cast<uint8_t>(gem));
   }
 
   // A state reached from `parent` at `cost` by the push of a gem from `gem` to `to`, with
   // occupied_ as after the push: kept unless it is known as cheaply, covered by a twin or lost;
   // opened unless it lies on a proven line.
-  void Arrive(uint32_t parent, const uint8_t* child, int gem, int to, uint32_t cost,
-              SolveResult& result) {
-    const uint32_t known = table_[Find(child)];
+  void Arrive(uint32_t parent, const uint8_t* child, uint64_t hash, int moved, int gem, int to,
+              uint32_t cost, SolveResult& result) {
+    const uint32_t known = table_[Find(child, hash)];
     if (known != 0) {
       const uint32_t known_cost = nodes_[IndexOf(known)].cost & ~kClosed;
       if (known_cost == kDead || !Exact() || known_cost <= cost) return;
@@ -706,22 +829,23 @@ class Search {
     const uint32_t self = known != 0 ? IndexOf(known) : TwinChains::kNone;
     if (ComparesTwins() && CoveredByTwin(child, cost, self)) {
       ++result.covered;
-      Keep(child, known, Node{parent, cost | kClosed});
+      Keep(child, hash, known, Node{parent, cost | kClosed});
       return;
     }
     bool off_target = false;
     const bool stuck = Frozen(to, off_target) && off_target;
-    Bound h = stuck ? Bound{kFar, kFar} : Estimate(child, gem);
+    Bound h = stuck ? Bound{kFar, kFar} : EstimateAfterPush(child, gem, moved, to);
     if (h.moves < kFar && known == 0 && options_.corral_test && MayCloseRegion(to) &&
         CorralLost(child, gem, to)) {
       ++result.pruned;
-      Insert(child, Node{parent, kDead | kClosed});  // kept, so that the test is not run again
+      Insert(child, hash,
+             Node{parent, kDead | kClosed});  // kept, so that the test is not run again
       return;
     }
     if (h.moves >= kFar) return;
-    const uint32_t target = Keep(child, known, Node{parent, cost});
+    const uint32_t target = Keep(child, hash, known, Node{parent, cost});
     // Only states searched on from are chained: one a twin covers covers no more than that twin.
-    if (ComparesTwins()) twins_.Add(target, keys_, cost);
+    if (ComparesTwins()) twins_.Add(target, keys_.data(), cost);
     // On a proven line the rest's cost is exact: the state need not be searched on from.
     if (const LineRest* rest = OnLine(child)) {
       if (cost + rest->cost < upper_) {
@@ -735,8 +859,8 @@ class Search {
   }
 
   // Stores a new state or the cheaper way to a known one (its table entry); its index.
-  uint32_t Keep(const uint8_t* key, uint32_t known, const Node& node) {
-    if (known == 0) return Insert(key, node);
+  uint32_t Keep(const uint8_t* key, uint64_t hash, uint32_t known, const Node& node) {
+    if (known == 0) return Insert(key, hash, node);
     nodes_[IndexOf(known)] = node;
     return IndexOf(known);
   }
@@ -750,7 +874,7 @@ class Search {
     uint32_t reach = 0;             // the farthest walk that can matter, in steps
     ++twin_stamp_;
     size_t wanted = 0;
-    for (uint32_t t = twins_.Newest(key, keys_); t != TwinChains::kNone;) {
+    for (uint32_t t = twins_.Newest(key, keys_.data()); t != TwinChains::kNone;) {
       const TwinChains::Link& twin = twins_.At(t);
       // The chained cost is never below the twin's own: a twin cheaper by it is cheaper still.
       if (t != self && twin.cost < cost) {
@@ -885,10 +1009,15 @@ class Search {
   bool escaped_ = false;
   uint8_t start_player_ = 0;
   std::chrono::steady_clock::time_point began_;
-  std::vector<uint8_t> state_;  // the state being expanded; keys_ may move meanwhile
-  std::vector<uint8_t> keys_;   // sorted gem cells and the player's part, stride_ bytes a state
-  std::vector<Node> nodes_;
-  std::vector<uint32_t> table_;
+  std::vector<uint8_t> state_;       // the state being expanded; keys_ may move meanwhile
+  std::vector<Push> pushes_;         // its pushes
+  bool base_matched_ = false;        // its gems' matching made, for the estimates of its children
+  std::vector<uint8_t> child_keys_;  // the keys they lead to, when known before any is judged
+  std::vector<uint64_t> child_hashes_;  // and the keys' hashes
+  // Sorted gem cells and the player's part, stride_ bytes a state.
+  std::vector<uint8_t, HugePageAllocator<uint8_t>> keys_;
+  std::vector<Node, HugePageAllocator<Node>> nodes_;
+  std::vector<uint32_t, HugePageAllocator<uint32_t>> table_;
   TwinChains twins_{static_cast<size_t>(k_), stride_};
   std::vector<int> twin_steps_ = std::vector<int>(static_cast<size_t>(room_.n), kFar);
   std::vector<int> twin_queue_;
@@ -898,7 +1027,9 @@ class Search {
   uint32_t twin_stamp_ = 0;
   std::map<uint32_t, std::vector<uint32_t>> open_;  // priority -> states, newest last
   size_t open_bytes_ = 0;
-  std::unordered_map<std::string, bool> corral_cache_;  // small searches already run
+  std::unordered_map<uint64_t, bool> corral_cache_;     // small searches already run
+  static constexpr size_t kCorralCacheEntryBytes = 48;  // its node and bucket
+  std::vector<uint8_t> fence_sorted_;
   std::vector<uint32_t> area_seen_ = std::vector<uint32_t>(static_cast<size_t>(room_.n), 0);
   std::vector<int> area_queue_;
   uint32_t area_stamp_ = 0;

@@ -21,10 +21,10 @@ class TwinChains {
 
   // Chains state `index` of `keys`, reached at `cost`, to the states chained before it with the
   // same gems; a state chained already only takes the new cost.
-  void Add(uint32_t index, const std::vector<uint8_t>& keys, uint32_t cost);
+  void Add(uint32_t index, const uint8_t* keys, uint32_t cost);
 
   // The newest state holding the gems that `key` begins with, or kNone.
-  uint32_t Newest(const uint8_t* key, const std::vector<uint8_t>& keys) const;
+  uint32_t Newest(const uint8_t* key, const uint8_t* keys) const;
   const Link& At(uint32_t index) const { return links_[index]; }
 
   size_t Bytes() const {
@@ -36,8 +36,8 @@ class TwinChains {
 
   uint64_t Hash(const uint8_t* key) const;
   // The slot of the gems `key` begins with: their newest state + 1, or 0 where it would go.
-  size_t Slot(const uint8_t* key, const std::vector<uint8_t>& keys) const;
-  void Grow(const std::vector<uint8_t>& keys);
+  size_t Slot(const uint8_t* key, const uint8_t* keys) const;
+  void Grow(const uint8_t* keys);
 
   size_t gem_bytes_;
   size_t stride_;
