@@ -633,6 +633,30 @@ class Search {
     return lost;
   }
 
+  // Each push open from the position, with the bound its child gets in the search, where the
+  // matching of the position's gems is made once and each child's moved gem joins it.
+  struct PushedBound {
+    int from, to;  // the gem's cells
+    Bound bound;
+  };
+  std::vector<PushedBound> BoundsAfterPushes(std::vector<uint8_t> gems, uint8_t player) {
+    std::sort(gems.begin(), gems.end());
+    state_ = gems;
+    state_.push_back(player);
+    ListPushes();
+    std::vector<PushedBound> bounds;
+    std::vector<uint8_t> child(stride_);
+    for (const Push& push : pushes_) {
+      MoveGem(push.gem, push.to);
+      ChildKey(push.i, push.to, push.gem, child.data());
+      bounds.push_back(
+          {push.gem, push.to, EstimateAfterPush(child.data(), push.gem, push.i, push.to)});
+      MoveGem(push.to, push.gem);
+    }
+    for (uint8_t gem : gems) occupied_[gem] = 0;
+    return bounds;
+  }
+
  private:
   // The smallest cell of the area the figure can walk to from `player` with only `gems` in
   // the way. Own buffers: occupied_ holds all the gems meanwhile.
@@ -733,13 +757,9 @@ class Search {
     int i, gem, to, steps;
   };
 
-  // Every push from state `index`: each new or cheaper state it leads to is judged and kept.
-  // Most of a search's time went waiting for the table slot of each child: when the children's
-  // keys do not depend on the board (the exact searches), all of their slots are fetched
-  // together first, and each child is then judged in the same order as before.
-  void Expand(uint32_t index, std::vector<uint8_t>& child, SolveResult& result) {
-    state_.assign(Key(index), Key(index) + stride_);
-    const uint32_t cost = nodes_[index].cost & ~kClosed;
+  // The pushes open to the figure from state_, into pushes_, with occupied_ holding its gems
+  // and dist_ her steps.
+  void ListPushes() {
     for (int i = 0; i < k_; ++i) occupied_[state_[static_cast<size_t>(i)]] = 1;
     Walk(state_[static_cast<size_t>(k_)]);
     base_matched_ = false;
@@ -755,6 +775,16 @@ class Search {
         pushes_.push_back({i, gem, to, dist_[static_cast<size_t>(stand)]});
       }
     }
+  }
+
+  // Every push from state `index`: each new or cheaper state it leads to is judged and kept.
+  // Most of a search's time went waiting for the table slot of each child: when the children's
+  // keys do not depend on the board (the exact searches), all of their slots are fetched
+  // together first, and each child is then judged in the same order as before.
+  void Expand(uint32_t index, std::vector<uint8_t>& child, SolveResult& result) {
+    state_.assign(Key(index), Key(index) + stride_);
+    const uint32_t cost = nodes_[index].cost & ~kClosed;
+    ListPushes();
     const bool keys_first = Exact() && !options_.escape;  // PlayerKey reads no board then
     if (keys_first) {
       child_keys_.resize(pushes_.size() * stride_);
@@ -1184,6 +1214,19 @@ Bound LowerBound(const Grid& grid) {
   if (!puzzle) return {kFar, kFar};
   Search search(puzzle->room, static_cast<int>(puzzle->gems.size()), {}, {});
   return search.StartBound(puzzle->gems, puzzle->player);
+}
+
+std::vector<PushBound> BoundsAfterPushes(const Grid& grid) {
+  std::vector<PushBound> bounds;
+  const std::optional<Puzzle> puzzle = PuzzleOf(grid);
+  if (!puzzle) return bounds;
+  const SearchRoom& room = puzzle->room;
+  Search search(room, static_cast<int>(puzzle->gems.size()), {}, {});
+  for (const auto& push : search.BoundsAfterPushes(puzzle->gems, puzzle->player)) {
+    bounds.push_back({room.grid_cell[static_cast<size_t>(push.from)],
+                      room.grid_cell[static_cast<size_t>(push.to)], push.bound});
+  }
+  return bounds;
 }
 
 bool CorralDeadlock(const Grid& grid) {

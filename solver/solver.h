@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "solver/grid.h"
 #include "solver/proven_lines.h"
@@ -69,6 +70,16 @@ struct Bound {
   int pushes = 0;
 };
 Bound LowerBound(const Grid& grid);
+
+// Each push the search makes from the position (none into a cell no target can be reached
+// from), with the bound it gives the position after it: the search matches the position's gems
+// once and fits each push's moved gem into that matching, which must come out as LowerBound of
+// the position after the push. Exposed for the tests.
+struct PushBound {
+  int from = 0, to = 0;  // the gem's cells
+  Bound bound;
+};
+std::vector<PushBound> BoundsAfterPushes(const Grid& grid);
 
 // Whether the corral test proves the position lost (no solution exists): a region the figure
 // cannot enter whose gems, with every other gem taken off the board, can neither all reach

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <map>
 #include <queue>
@@ -292,6 +294,45 @@ TEST(LowerBound, CountsTheWalkToTheFirstPush) {
     const Bound bound = LowerBound(BoardFromRows(c.rows));
     EXPECT_EQ(bound.moves, c.moves) << c.rows[1];
     EXPECT_EQ(bound.pushes, c.pushes) << c.rows[1];
+  }
+}
+
+// The search matches a position's gems to targets once and fits each push's moved gem into that
+// matching; every child must get the bound a matching made afresh gives it. Boards with spare
+// targets too, where the targets no gem takes must stay in the matching.
+TEST(LowerBound, EachPushFitsItsGemIntoTheParentsMatchingExactly) {
+  const std::vector<std::vector<std::string>> boards = {
+      {"#########", "#.  .   #", "# $ $ $ #", "#  . @. #", "#########"},
+      {"########", "#. #  .#", "# $  $ #", "#.  # @#", "#   . ##", "########"},
+      {"#######", "#.. . #", "# $$$ #", "#  $  #", "#. @ .#", "#######"},
+      {"##########", "#....#   #", "#.. $  $ #", "###  $$  #", "  # $  $ #", "  #    @ #",
+       "  ########"},
+  };
+  for (const auto& rows : boards) {
+    // Breadth first over the positions the pushes reach, up to a few thousand of them.
+    std::map<std::array<uint8_t, kCells>, bool> seen;
+    std::queue<Grid> next;
+    next.push(BoardFromRows(rows));
+    int checked = 0;
+    while (!next.empty() && seen.size() < 1500) {
+      const Grid grid = next.front();
+      next.pop();
+      if (!seen.emplace(grid.codes, true).second) continue;
+      const std::vector<Grid> children = PushesFrom(grid);
+      for (const PushBound& push : BoundsAfterPushes(grid)) {
+        const auto child = std::find_if(children.begin(), children.end(), [&](const Grid& c) {
+          return HasGem(c.codes[static_cast<size_t>(push.to)]) &&
+                 !HasGem(c.codes[static_cast<size_t>(push.from)]);
+        });
+        ASSERT_NE(child, children.end()) << rows[1];
+        const Bound fresh = LowerBound(*child);
+        ASSERT_EQ(push.bound.pushes, fresh.pushes) << rows[1] << " after " << checked;
+        ASSERT_EQ(push.bound.moves, fresh.moves) << rows[1] << " after " << checked;
+        ++checked;
+        next.push(*child);
+      }
+    }
+    EXPECT_GT(checked, 100) << rows[1];
   }
 }
 
