@@ -33,19 +33,13 @@ struct Tally {
     ms.push_back(latency);
     ++kinds[kind];
   }
-  double Quantile(double q) const {
-    std::vector<double> sorted = ms;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted.empty() ? 0
-                          : sorted[static_cast<size_t>(q * static_cast<double>(sorted.size() - 1))];
-  }
   void Print(const char* name) const {
     const auto count = [&](Hint::Kind k) { return kinds.count(k) ? kinds.at(k) : 0; };
     std::printf(
         "%-10s %5zu  median %7.1f ms  p90 %7.1f ms  worst %7.1f ms  over 2 s %3ld  proven %5d  "
         "unproven %4d  "
         "unsolvable %4d  none %3d\n",
-        name, ms.size(), Quantile(0.5), Quantile(0.9), Quantile(1.0),
+        name, ms.size(), Quantile(ms, 0.5), Quantile(ms, 0.9), Quantile(ms, 1.0),
         std::count_if(ms.begin(), ms.end(), [](double v) { return v > 2000; }),
         count(Hint::Kind::Proven), count(Hint::Kind::Unproven), count(Hint::Kind::Unsolvable),
         count(Hint::Kind::NotFound));
@@ -59,12 +53,7 @@ int main(int argc, char** argv) {
   const size_t every = argc > 1 ? static_cast<size_t>(std::max(1, std::atoi(argv[1]))) : 1;
   const std::vector<SourceLevel> levels = ShippedLevels();
   const std::vector<BenchPosition> positions = BenchPositions(levels);
-  std::vector<ProvenLines> stored;
-  for (size_t n = 0; n < levels.size(); ++n) {
-    const auto file =
-        std::filesystem::path(KORVALITH_SOURCE_DIR) / "levels" / ("level" + std::to_string(n + 1));
-    stored.push_back(StoredLines(file, levels[n].grid));
-  }
+  const std::vector<ProvenLines> stored = StoredLinesOf(levels);
   std::printf("%zu positions, every %zu measured; load average before: %s\n", positions.size(),
               every, LoadAverage().c_str());
   const std::atomic<bool> never{false};

@@ -2,12 +2,14 @@
 // The positions the play aids are measured on: every position along the stored solutions of
 // the shipped levels, and positions one wrong push off them.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "core/hint_search.h"
 #include "solver/grid.h"
 #include "tools/levels/level_source.h"
 
@@ -51,4 +53,21 @@ inline std::vector<BenchPosition> BenchPositions(const std::vector<SourceLevel>&
     }
   }
   return positions;
+}
+
+// Each shipped level's stored best solution, as the game holds it when the level starts.
+inline std::vector<ProvenLines> StoredLinesOf(const std::vector<SourceLevel>& levels) {
+  std::vector<ProvenLines> stored;
+  for (size_t n = 0; n < levels.size(); ++n) {
+    const auto file =
+        std::filesystem::path(KORVALITH_SOURCE_DIR) / "levels" / ("level" + std::to_string(n + 1));
+    stored.push_back(StoredLines(file, levels[n].grid));
+  }
+  return stored;
+}
+
+// The q-quantile (0 to 1) of the times measured, 0 for none.
+inline double Quantile(std::vector<double> ms, double q) {
+  std::sort(ms.begin(), ms.end());
+  return ms.empty() ? 0 : ms[static_cast<size_t>(q * static_cast<double>(ms.size() - 1))];
 }

@@ -23,18 +23,12 @@ struct Tally {
   int solvable = 0;    // of those, a way through found; the rest ran out of time or memory
   int missed = 0;      // not proven, yet the hint proves no solution
 
-  double Quantile(double q) const {
-    std::vector<double> sorted = ms;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted.empty() ? 0
-                          : sorted[static_cast<size_t>(q * static_cast<double>(sorted.size() - 1))];
-  }
   void Print(const char* name) const {
     std::printf(
         "%-10s %5zu  no solution %4d  not proven %5d (solvable %5d, gave up %3d)  median %7.1f ms  "
         "p90 %7.1f ms  worst %8.1f ms  hint-lost, proof not %4d\n",
-        name, ms.size(), lost, not_proven, solvable, not_proven - solvable, Quantile(0.5),
-        Quantile(0.9), Quantile(1.0), missed);
+        name, ms.size(), lost, not_proven, solvable, not_proven - solvable, Quantile(ms, 0.5),
+        Quantile(ms, 0.9), Quantile(ms, 1.0), missed);
     std::fflush(stdout);
   }
 };
@@ -45,12 +39,7 @@ int main(int argc, char** argv) {
   const size_t every = argc > 1 ? static_cast<size_t>(std::max(1, std::atoi(argv[1]))) : 1;
   const std::vector<SourceLevel> levels = ShippedLevels();
   const std::vector<BenchPosition> positions = BenchPositions(levels);
-  std::vector<ProvenLines> stored;
-  for (size_t n = 0; n < levels.size(); ++n) {
-    const auto file =
-        std::filesystem::path(KORVALITH_SOURCE_DIR) / "levels" / ("level" + std::to_string(n + 1));
-    stored.push_back(StoredLines(file, levels[n].grid));
-  }
+  const std::vector<ProvenLines> stored = StoredLinesOf(levels);
   std::printf("%zu positions, every %zu measured\n", positions.size(), every);
   const std::atomic<bool> never{false};
   Tally on_track, off_track;
