@@ -66,8 +66,8 @@ TEST_F(Installed, KeepsRecordsInThePlayersFolderAndWritesNothingIntoTheInstall) 
   ASSERT_TRUE(WaitFor([&] { return fs::exists(records / "speed") || !game.Running(); }))
       << "no settings file in the player's data folder " << records;
   ASSERT_TRUE(game.Running()) << ReadAll(log);
-  ASSERT_EQ(RunTool({"xdotool", "search", "--sync", "--name", "^Korvalith$", "windowfocus",
-                     "--sync", "%1"}),
+  ASSERT_EQ(RunTool({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Korvalith$",
+                     "windowfocus", "--sync", "%1"}),
             0);
   // The desktop finds the window of its entry by the window's class.
   const std::string desktop_entry =

@@ -82,8 +82,8 @@ TEST_P(QuitSignalTest, EndsTheProgramInOrder) {
   BackgroundProgram game({(fs::path(KORVALITH_GAME_DIR) / "korvalith").string()},
                          {{"HOME", home.path().string()}, {"XDG_DATA_HOME", data.string()}},
                          (home.path() / "game.log").string());
-  ASSERT_EQ(RunCommand({"xdotool", "search", "--sync", "--name", "^Korvalith$", "windowfocus",
-                        "--sync", "%1"},
+  ASSERT_EQ(RunCommand({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Korvalith$",
+                        "windowfocus", "--sync", "%1"},
                        [] {}),
             0);
   std::this_thread::sleep_for(std::chrono::milliseconds(1'500));  // the title is up

@@ -145,7 +145,8 @@ class RealWindow : public testing::Test {
   // last knew, and drops a press handled within 10 ms of the focus as the click that focused.
   void FocusWindow(WindowId which = WindowId::Main) {
     const char* name = which == WindowId::Help ? "^Korvalith Help$" : "^Korvalith$";
-    Run({"xdotool", "search", "--sync", "--name", name, "windowfocus", "--sync", "%1"});
+    Run({"xdotool", "search", "--sync", "--onlyvisible", "--name", name, "windowfocus", "--sync",
+         "%1"});
     ASSERT_TRUE(PumpUntil([&] { return backend_->HasFocus(which); }));
     PumpFor(50);
   }
