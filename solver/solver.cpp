@@ -1,6 +1,7 @@
 #include "solver/solver.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <limits>
@@ -187,11 +188,11 @@ class Search {
         limits_(limits),
         options_(options),
         matching_(static_cast<int>(room.targets.size())),
-        occupied_(static_cast<size_t>(room.n)),
+        occupied_(static_cast<size_t>(room.n) + 1),
         dist_(static_cast<size_t>(room.n)),
-        steps_(static_cast<size_t>(room.n)),
         seen_(static_cast<size_t>(room.n)) {
     table_.assign(size_t{1} << options.table_bits, 0);
+    occupied_.back() = 1;
   }
 
   // The estimate for the start; kFar when the start is already lost.
@@ -269,6 +270,15 @@ class Search {
 
  private:
   static constexpr size_t kBucketBytes = 64;  // a std::map node with its vector
+
+  static std::vector<std::array<uint8_t, 4>> Links(const SearchRoom& room) {
+    std::vector<std::array<uint8_t, 4>> links(static_cast<size_t>(room.n));
+    for (size_t c = 0; c < links.size(); ++c) {
+      for (size_t d = 0; d < 4; ++d)
+        links[c][d] = static_cast<uint8_t>(room.next[c][d] < 0 ? room.n : room.next[c][d]);
+    }
+    return links;
+  }
 
   bool Exact() const { return options_.mode != SolveMode::AnySolution; }
 
@@ -382,21 +392,39 @@ class Search {
 
   // Steps from the player to every cell, with gems in the way.
   void Walk(uint8_t player) {
+    const size_t end = Flood(player, queue_, queue_steps_, [](int) { return false; });
     std::fill(dist_.begin(), dist_.end(), kFar);
-    queue_.clear();
-    queue_.push_back(player);
-    dist_[player] = 0;
-    for (size_t head = 0; head < queue_.size(); ++head) {
-      const int at = queue_[head];
-      for (int d = 0; d < 4; ++d) {
-        const int next = room_.next[static_cast<size_t>(at)][static_cast<size_t>(d)];
-        if (next < 0 || occupied_[static_cast<size_t>(next)] ||
-            dist_[static_cast<size_t>(next)] != kFar)
-          continue;
-        dist_[static_cast<size_t>(next)] = dist_[static_cast<size_t>(at)] + 1;
-        queue_.push_back(next);
+    for (size_t i = 0; i < end; ++i) dist_[static_cast<size_t>(queue_[i])] = queue_steps_[i];
+  }
+
+  // Breadth first from the player round the gems, into `queue` with the steps to each cell
+  // alongside, until a cell where `stop` holds; how many cells it took in. Without a branch per
+  // cell looked at (they were mispredicted half the time): walls lead to the cell past the
+  // room, blocked like a gem, and a cell joins the queue by moving its end.
+  template <class Stop>
+  size_t Flood(int player, std::vector<int>& queue, std::vector<int>& steps, const Stop& stop) {
+    walked_ = occupied_;
+    queue.resize(walked_.size());
+    steps.resize(walked_.size());
+    uint8_t* walked = walked_.data();
+    int* cells = queue.data();
+    int* counts = steps.data();
+    cells[0] = player;
+    counts[0] = 0;
+    walked[player] = 1;
+    size_t end = 1;
+    for (size_t head = 0; head < end; ++head) {
+      if (stop(cells[head])) return head + 1;
+      const int further = counts[head] + 1;
+      for (const uint8_t next : links_[static_cast<size_t>(cells[head])]) {
+        const bool fresh = walked[next] == 0;
+        walked[next] = 1;
+        cells[end] = next;
+        counts[end] = further;
+        end += fresh;
       }
     }
+    return end;
   }
 
   // Marks the player's area in seen_ (under a fresh stamp) and returns its first cell.
@@ -521,22 +549,12 @@ class Search {
   // before any search. Its own buffers: Expand still reads dist_ while it asks.
   int StepsToAPush(int player) {
     if (CanPushFrom(player)) return 0;
-    std::fill(steps_.begin(), steps_.end(), kFar);
-    step_queue_.clear();
-    step_queue_.push_back(player);
-    steps_[static_cast<size_t>(player)] = 0;
-    for (size_t head = 0; head < step_queue_.size(); ++head) {
-      const int at = step_queue_[head];
-      if (CanPushFrom(at)) return steps_[static_cast<size_t>(at)];
-      for (int next : room_.next[static_cast<size_t>(at)]) {
-        if (next < 0 || occupied_[static_cast<size_t>(next)] ||
-            steps_[static_cast<size_t>(next)] != kFar)
-          continue;
-        steps_[static_cast<size_t>(next)] = steps_[static_cast<size_t>(at)] + 1;
-        step_queue_.push_back(next);
-      }
-    }
-    return kFar;
+    bool found = false;
+    const size_t end = Flood(player, step_queue_, steps_, [&](int at) {
+      found = CanPushFrom(at);
+      return found;
+    });
+    return found ? steps_[end - 1] : kFar;
   }
 
   bool Blocks(int cell) const { return cell < 0 || occupied_[static_cast<size_t>(cell)] == 2; }
@@ -587,26 +605,27 @@ class Search {
       // the gem too), and the search ends as soon as it finds her: no region.
       ++corral_stamp_;
       const uint32_t mark = corral_stamp_;
+      // Branch-free as in Flood; once she is met, the cells marked with her are all hers.
       std::vector<int>& region = corral_queue_;
-      region.assign(1, side);
+      region.resize(occupied_.size());
+      region[0] = side;
       corral_[static_cast<size_t>(side)] = mark;
       bool meets_her = false;
-      for (size_t head = 0; head < region.size() && !meets_her; ++head) {
-        for (int next : room_.next[static_cast<size_t>(region[head])]) {
-          if (next < 0 || occupied_[static_cast<size_t>(next)] ||
-              corral_[static_cast<size_t>(next)] == mark)
-            continue;
-          if (next == player) {
-            meets_her = true;
-            break;
-          }
-          corral_[static_cast<size_t>(next)] = mark;
-          region.push_back(next);
+      size_t end = 1;
+      for (size_t head = 0; head < end && !meets_her; ++head) {
+        for (const uint8_t next : links_[static_cast<size_t>(region[head])]) {
+          const bool fresh = (occupied_[next] == 0) & (corral_[next] != mark);
+          corral_[next] = std::max(corral_[next], fresh * mark);  // no mark is above `mark`
+          region[end] = next;
+          end += fresh;
+          meets_her = meets_her | (fresh & (next == player));
         }
       }
       if (meets_her) continue;
+      region.resize(end);
       const uint32_t reached = mark;
-      std::vector<uint8_t> fence;
+      std::vector<uint8_t>& fence = fence_;
+      fence.clear();
       bool some_off_target = false;
       for (int i = 0; i < k_; ++i) {
         const int gem = gems[i];
@@ -1025,13 +1044,19 @@ class Search {
   const SolveLimits limits_;
   const Options options_;
   Matching matching_;
-  std::vector<uint8_t> occupied_;  // 1 a gem, 2 a gem taken as a wall by the freeze test
+  // 1 a gem, 2 a gem taken as a wall by the freeze test; the cell past the room, where links_
+  // lead from walls, is 1 for good
+  std::vector<uint8_t> occupied_;
   std::vector<int> dist_;
+  std::vector<uint8_t> walked_;  // Walk's and StepsToAPush's: gems, walls and cells reached
+  // room_.next, each wall as the cell past the room (n)
+  std::vector<std::array<uint8_t, 4>> links_ = Links(room_);
   std::vector<int> queue_;
-  std::vector<int> steps_;
+  std::vector<int> queue_steps_;  // the steps to each cell of queue_, by Walk
+  std::vector<int> steps_;        // and of step_queue_, by StepsToAPush
   std::vector<int> step_queue_;
   std::vector<uint32_t> seen_;  // == stamp_: reached by the last Reach
-  std::vector<uint32_t> corral_ = std::vector<uint32_t>(static_cast<size_t>(room_.n));
+  std::vector<uint32_t> corral_ = std::vector<uint32_t>(static_cast<size_t>(room_.n) + 1);
   std::vector<int> corral_queue_;
   std::vector<bool> escape_cells_;
   uint32_t stamp_ = 0;
@@ -1059,6 +1084,7 @@ class Search {
   size_t open_bytes_ = 0;
   std::unordered_map<uint64_t, bool> corral_cache_;     // small searches already run
   static constexpr size_t kCorralCacheEntryBytes = 48;  // its node and bucket
+  std::vector<uint8_t> fence_;  // CorralLost's gems round a region
   std::vector<uint8_t> fence_sorted_;
   std::vector<uint32_t> area_seen_ = std::vector<uint32_t>(static_cast<size_t>(room_.n), 0);
   std::vector<int> area_queue_;
