@@ -48,9 +48,10 @@ class Matching {
   }
 
   int Cost(int k, int m) {
+    for (int i = 1; i <= k; ++i) rows_[i] = &At(i - 1, 0);
     Clear(m);
-    for (int i = 1; i <= k; ++i) Augment(i, m, [&](int row, int j) { return At(row - 1, j - 1); });
-    return Total(m, [&](int row, int j) { return At(row - 1, j - 1); });
+    for (int i = 1; i <= k; ++i) Augment(i, m);
+    return Total(m);
   }
 
   // A state's k gems, their rows filled in by the caller, matched once for all its children:
@@ -58,9 +59,9 @@ class Matching {
   // augmenting path. The m - k targets no gem takes go to rows that cost nothing, so that every
   // target is matched and the potentials stay feasible when a row is taken out.
   void MatchBase(int k, int m) {
-    base_gems_ = k;
+    for (int i = 1; i <= m; ++i) rows_[i] = i <= k ? &At(i - 1, 0) : no_costs_;
     Clear(m);
-    for (int i = 1; i <= m; ++i) Augment(i, m, [&](int row, int j) { return BaseCost(row, j); });
+    for (int i = 1; i <= m; ++i) Augment(i, m);
     std::copy(u_, u_ + m + 1, base_u_);
     std::copy(v_, v_ + m + 1, base_v_);
     std::copy(match_, match_ + m + 1, base_match_);
@@ -79,14 +80,14 @@ class Matching {
       if (match_[j] == row) match_[j] = 0;
     }
     u_[row] = 0;  // feasible: every cost is at least 0 and every v_ at most 0
-    const auto cost = [&](int r, int j) { return r == row ? moved_row_[j - 1] : BaseCost(r, j); };
-    Augment(row, m, cost);
-    return Total(m, cost);
+    rows_[row] = moved_row_;
+    Augment(row, m);
+    const int total = Total(m);
+    rows_[row] = &At(moved, 0);
+    return total;
   }
 
  private:
-  int BaseCost(int row, int j) { return row <= base_gems_ ? At(row - 1, j - 1) : 0; }
-
   void Clear(int m) {
     std::fill(u_, u_ + m + 1, 0);
     std::fill(v_, v_ + m + 1, 0);
@@ -94,8 +95,7 @@ class Matching {
   }
 
   // Rows and targets count from 1 here; target 0 stands for the row being added.
-  template <class CostOf>
-  void Augment(int i, int m, const CostOf& cost) {
+  void Augment(int i, int m) {
     match_[0] = i;
     int j0 = 0;
     std::fill(minv_, minv_ + m + 1, std::numeric_limits<int>::max());
@@ -103,10 +103,12 @@ class Matching {
     do {
       used_[j0] = true;
       const int i0 = match_[j0];
+      const int* costs = rows_[i0];
+      const int u0 = u_[i0];
       int delta = std::numeric_limits<int>::max(), j1 = 0;
       for (int j = 1; j <= m; ++j) {
         if (used_[j]) continue;
-        const int cur = cost(i0, j) - u_[i0] - v_[j];
+        const int cur = costs[j - 1] - u0 - v_[j];
         if (cur < minv_[j]) {
           minv_[j] = cur;
           way_[j] = j0;
@@ -133,11 +135,10 @@ class Matching {
     } while (j0 != 0);
   }
 
-  template <class CostOf>
-  int Total(int m, const CostOf& cost) const {
+  int Total(int m) const {
     int total = 0;
     for (int j = 1; j <= m; ++j) {
-      if (match_[j] != 0) total += cost(match_[j], j);
+      if (match_[j] != 0) total += rows_[match_[j]][j - 1];
     }
     return std::min(total, kFar);
   }
@@ -146,7 +147,10 @@ class Matching {
   std::vector<int> cost_;  // [gem * targets + target]
   int u_[kMax], v_[kMax], match_[kMax], way_[kMax], minv_[kMax];
   bool used_[kMax];
-  int base_gems_ = 0;
+  // Each row's costs by target, from 0: a gem's row of cost_, moved_row_, or no_costs_ for
+  // the rows that only fill the base up to a row per target.
+  const int* rows_[kMax];
+  int no_costs_[kMax] = {};
   int base_u_[kMax], base_v_[kMax], base_match_[kMax];
   int moved_row_[kMax];
 };
