@@ -244,6 +244,12 @@ class Search {
       if (bucket->first >= upper_) return FinishAlongLine(result);
       const uint32_t index = bucket->second.back();
       bucket->second.pop_back();
+      // Mostly the next state out unless a child goes on top of it: its node and key are far
+      // in memory and cost nothing to fetch meanwhile.
+      if (!bucket->second.empty()) {
+        __builtin_prefetch(&nodes_[bucket->second.back()]);
+        __builtin_prefetch(Key(bucket->second.back()));
+      }
       if (bucket->second.empty()) {
         open_bytes_ -= bucket->second.capacity() * sizeof(uint32_t) + kBucketBytes;
         open_.erase(bucket);
