@@ -528,15 +528,14 @@ class Search {
     for (int i = 0; i < k_; ++i) {
       const int gem = gems[i];
       if (room_.target[static_cast<size_t>(gem)]) continue;
-      int own = kFar;
+      // Summed without a test: no real count comes near kNoWay, which both tables hold for a
+      // wall's side too, so a sum with no way in it is never the least unless all are.
+      int own = kNoWay;
       for (int s = 0; s < 4; ++s) {
-        const int side = room_.next[static_cast<size_t>(gem)][static_cast<size_t>(s)];
-        const uint16_t after =
-            room_.gem_moves[static_cast<size_t>(gem) * 4 + static_cast<size_t>(s)];
-        const int reach = side >= 0 ? room_.StepsToSide(gem, s, player) : kNoWay;
-        if (reach != kNoWay && after != kNoWay) own = std::min(own, reach + after);
+        const int after = room_.gem_moves[static_cast<size_t>(gem) * 4 + static_cast<size_t>(s)];
+        own = std::min(own, room_.StepsToSide(gem, s, player) + after);
       }
-      farthest = std::max(farthest, own);
+      farthest = std::max(farthest, own < kNoWay ? own : kFar);
     }
     return {std::max(pushes + steps, farthest), pushes};
   }
@@ -1094,7 +1093,7 @@ class Search {
   size_t open_bytes_ = 0;
   std::unordered_map<uint64_t, bool> corral_cache_;     // small searches already run
   static constexpr size_t kCorralCacheEntryBytes = 48;  // its node and bucket
-  std::vector<uint8_t> fence_;  // CorralLost's gems round a region
+  std::vector<uint8_t> fence_;                          // CorralLost's gems round a region
   std::vector<uint8_t> fence_sorted_;
   std::vector<uint32_t> area_seen_ = std::vector<uint32_t>(static_cast<size_t>(room_.n), 0);
   std::vector<int> area_queue_;
