@@ -1,6 +1,7 @@
 #include "solver/solver.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <limits>
@@ -47,9 +48,10 @@ class Matching {
   }
 
   int Cost(int k, int m) {
+    for (int i = 1; i <= k; ++i) rows_[i] = &At(i - 1, 0);
     Clear(m);
-    for (int i = 1; i <= k; ++i) Augment(i, m, [&](int row, int j) { return At(row - 1, j - 1); });
-    return Total(m, [&](int row, int j) { return At(row - 1, j - 1); });
+    for (int i = 1; i <= k; ++i) Augment(i, m);
+    return Total(m);
   }
 
   // A state's k gems, their rows filled in by the caller, matched once for all its children:
@@ -57,9 +59,9 @@ class Matching {
   // augmenting path. The m - k targets no gem takes go to rows that cost nothing, so that every
   // target is matched and the potentials stay feasible when a row is taken out.
   void MatchBase(int k, int m) {
-    base_gems_ = k;
+    for (int i = 1; i <= m; ++i) rows_[i] = i <= k ? &At(i - 1, 0) : no_costs_;
     Clear(m);
-    for (int i = 1; i <= m; ++i) Augment(i, m, [&](int row, int j) { return BaseCost(row, j); });
+    for (int i = 1; i <= m; ++i) Augment(i, m);
     std::copy(u_, u_ + m + 1, base_u_);
     std::copy(v_, v_ + m + 1, base_v_);
     std::copy(match_, match_ + m + 1, base_match_);
@@ -78,14 +80,14 @@ class Matching {
       if (match_[j] == row) match_[j] = 0;
     }
     u_[row] = 0;  // feasible: every cost is at least 0 and every v_ at most 0
-    const auto cost = [&](int r, int j) { return r == row ? moved_row_[j - 1] : BaseCost(r, j); };
-    Augment(row, m, cost);
-    return Total(m, cost);
+    rows_[row] = moved_row_;
+    Augment(row, m);
+    const int total = Total(m);
+    rows_[row] = &At(moved, 0);
+    return total;
   }
 
  private:
-  int BaseCost(int row, int j) { return row <= base_gems_ ? At(row - 1, j - 1) : 0; }
-
   void Clear(int m) {
     std::fill(u_, u_ + m + 1, 0);
     std::fill(v_, v_ + m + 1, 0);
@@ -93,8 +95,7 @@ class Matching {
   }
 
   // Rows and targets count from 1 here; target 0 stands for the row being added.
-  template <class CostOf>
-  void Augment(int i, int m, const CostOf& cost) {
+  void Augment(int i, int m) {
     match_[0] = i;
     int j0 = 0;
     std::fill(minv_, minv_ + m + 1, std::numeric_limits<int>::max());
@@ -102,10 +103,12 @@ class Matching {
     do {
       used_[j0] = true;
       const int i0 = match_[j0];
+      const int* costs = rows_[i0];
+      const int u0 = u_[i0];
       int delta = std::numeric_limits<int>::max(), j1 = 0;
       for (int j = 1; j <= m; ++j) {
         if (used_[j]) continue;
-        const int cur = cost(i0, j) - u_[i0] - v_[j];
+        const int cur = costs[j - 1] - u0 - v_[j];
         if (cur < minv_[j]) {
           minv_[j] = cur;
           way_[j] = j0;
@@ -132,11 +135,10 @@ class Matching {
     } while (j0 != 0);
   }
 
-  template <class CostOf>
-  int Total(int m, const CostOf& cost) const {
+  int Total(int m) const {
     int total = 0;
     for (int j = 1; j <= m; ++j) {
-      if (match_[j] != 0) total += cost(match_[j], j);
+      if (match_[j] != 0) total += rows_[match_[j]][j - 1];
     }
     return std::min(total, kFar);
   }
@@ -145,7 +147,10 @@ class Matching {
   std::vector<int> cost_;  // [gem * targets + target]
   int u_[kMax], v_[kMax], match_[kMax], way_[kMax], minv_[kMax];
   bool used_[kMax];
-  int base_gems_ = 0;
+  // Each row's costs by target, from 0: a gem's row of cost_, moved_row_, or no_costs_ for
+  // the rows that only fill the base up to a row per target.
+  const int* rows_[kMax];
+  int no_costs_[kMax] = {};
   int base_u_[kMax], base_v_[kMax], base_match_[kMax];
   int moved_row_[kMax];
 };
@@ -187,11 +192,11 @@ class Search {
         limits_(limits),
         options_(options),
         matching_(static_cast<int>(room.targets.size())),
-        occupied_(static_cast<size_t>(room.n)),
+        occupied_(static_cast<size_t>(room.n) + 1),
         dist_(static_cast<size_t>(room.n)),
-        steps_(static_cast<size_t>(room.n)),
         seen_(static_cast<size_t>(room.n)) {
     table_.assign(size_t{1} << options.table_bits, 0);
+    occupied_.back() = 1;
   }
 
   // The estimate for the start; kFar when the start is already lost.
@@ -239,6 +244,12 @@ class Search {
       if (bucket->first >= upper_) return FinishAlongLine(result);
       const uint32_t index = bucket->second.back();
       bucket->second.pop_back();
+      // Mostly the next state out unless a child goes on top of it: its node and key are far
+      // in memory and cost nothing to fetch meanwhile.
+      if (!bucket->second.empty()) {
+        __builtin_prefetch(&nodes_[bucket->second.back()]);
+        __builtin_prefetch(Key(bucket->second.back()));
+      }
       if (bucket->second.empty()) {
         open_bytes_ -= bucket->second.capacity() * sizeof(uint32_t) + kBucketBytes;
         open_.erase(bucket);
@@ -269,6 +280,15 @@ class Search {
 
  private:
   static constexpr size_t kBucketBytes = 64;  // a std::map node with its vector
+
+  static std::vector<std::array<uint8_t, 4>> Links(const SearchRoom& room) {
+    std::vector<std::array<uint8_t, 4>> links(static_cast<size_t>(room.n));
+    for (size_t c = 0; c < links.size(); ++c) {
+      for (size_t d = 0; d < 4; ++d)
+        links[c][d] = static_cast<uint8_t>(room.next[c][d] < 0 ? room.n : room.next[c][d]);
+    }
+    return links;
+  }
 
   bool Exact() const { return options_.mode != SolveMode::AnySolution; }
 
@@ -382,21 +402,39 @@ class Search {
 
   // Steps from the player to every cell, with gems in the way.
   void Walk(uint8_t player) {
+    const size_t end = Flood(player, queue_, queue_steps_, [](int) { return false; });
     std::fill(dist_.begin(), dist_.end(), kFar);
-    queue_.clear();
-    queue_.push_back(player);
-    dist_[player] = 0;
-    for (size_t head = 0; head < queue_.size(); ++head) {
-      const int at = queue_[head];
-      for (int d = 0; d < 4; ++d) {
-        const int next = room_.next[static_cast<size_t>(at)][static_cast<size_t>(d)];
-        if (next < 0 || occupied_[static_cast<size_t>(next)] ||
-            dist_[static_cast<size_t>(next)] != kFar)
-          continue;
-        dist_[static_cast<size_t>(next)] = dist_[static_cast<size_t>(at)] + 1;
-        queue_.push_back(next);
+    for (size_t i = 0; i < end; ++i) dist_[static_cast<size_t>(queue_[i])] = queue_steps_[i];
+  }
+
+  // Breadth first from the player round the gems, into `queue` with the steps to each cell
+  // alongside, until a cell where `stop` holds; how many cells it took in. Without a branch per
+  // cell looked at (they were mispredicted half the time): walls lead to the cell past the
+  // room, blocked like a gem, and a cell joins the queue by moving its end.
+  template <class Stop>
+  size_t Flood(int player, std::vector<int>& queue, std::vector<int>& steps, const Stop& stop) {
+    walked_ = occupied_;
+    queue.resize(walked_.size());
+    steps.resize(walked_.size());
+    uint8_t* walked = walked_.data();
+    int* cells = queue.data();
+    int* counts = steps.data();
+    cells[0] = player;
+    counts[0] = 0;
+    walked[player] = 1;
+    size_t end = 1;
+    for (size_t head = 0; head < end; ++head) {
+      if (stop(cells[head])) return head + 1;
+      const int further = counts[head] + 1;
+      for (const uint8_t next : links_[static_cast<size_t>(cells[head])]) {
+        const bool fresh = walked[next] == 0;
+        walked[next] = 1;
+        cells[end] = next;
+        counts[end] = further;
+        end += fresh;
       }
     }
+    return end;
   }
 
   // Marks the player's area in seen_ (under a fresh stamp) and returns its first cell.
@@ -490,15 +528,14 @@ class Search {
     for (int i = 0; i < k_; ++i) {
       const int gem = gems[i];
       if (room_.target[static_cast<size_t>(gem)]) continue;
-      int own = kFar;
+      // Summed without a test: no real count comes near kNoWay, which both tables hold for a
+      // wall's side too, so a sum with no way in it is never the least unless all are.
+      int own = kNoWay;
       for (int s = 0; s < 4; ++s) {
-        const int side = room_.next[static_cast<size_t>(gem)][static_cast<size_t>(s)];
-        const uint16_t after =
-            room_.gem_moves[static_cast<size_t>(gem) * 4 + static_cast<size_t>(s)];
-        const int reach = side >= 0 ? room_.StepsToSide(gem, s, player) : kNoWay;
-        if (reach != kNoWay && after != kNoWay) own = std::min(own, reach + after);
+        const int after = room_.gem_moves[static_cast<size_t>(gem) * 4 + static_cast<size_t>(s)];
+        own = std::min(own, room_.StepsToSide(gem, s, player) + after);
       }
-      farthest = std::max(farthest, own);
+      farthest = std::max(farthest, own < kNoWay ? own : kFar);
     }
     return {std::max(pushes + steps, farthest), pushes};
   }
@@ -521,22 +558,12 @@ class Search {
   // before any search. Its own buffers: Expand still reads dist_ while it asks.
   int StepsToAPush(int player) {
     if (CanPushFrom(player)) return 0;
-    std::fill(steps_.begin(), steps_.end(), kFar);
-    step_queue_.clear();
-    step_queue_.push_back(player);
-    steps_[static_cast<size_t>(player)] = 0;
-    for (size_t head = 0; head < step_queue_.size(); ++head) {
-      const int at = step_queue_[head];
-      if (CanPushFrom(at)) return steps_[static_cast<size_t>(at)];
-      for (int next : room_.next[static_cast<size_t>(at)]) {
-        if (next < 0 || occupied_[static_cast<size_t>(next)] ||
-            steps_[static_cast<size_t>(next)] != kFar)
-          continue;
-        steps_[static_cast<size_t>(next)] = steps_[static_cast<size_t>(at)] + 1;
-        step_queue_.push_back(next);
-      }
-    }
-    return kFar;
+    bool found = false;
+    const size_t end = Flood(player, step_queue_, steps_, [&](int at) {
+      found = CanPushFrom(at);
+      return found;
+    });
+    return found ? steps_[end - 1] : kFar;
   }
 
   bool Blocks(int cell) const { return cell < 0 || occupied_[static_cast<size_t>(cell)] == 2; }
@@ -587,26 +614,27 @@ class Search {
       // the gem too), and the search ends as soon as it finds her: no region.
       ++corral_stamp_;
       const uint32_t mark = corral_stamp_;
+      // Branch-free as in Flood; once she is met, the cells marked with her are all hers.
       std::vector<int>& region = corral_queue_;
-      region.assign(1, side);
+      region.resize(occupied_.size());
+      region[0] = side;
       corral_[static_cast<size_t>(side)] = mark;
       bool meets_her = false;
-      for (size_t head = 0; head < region.size() && !meets_her; ++head) {
-        for (int next : room_.next[static_cast<size_t>(region[head])]) {
-          if (next < 0 || occupied_[static_cast<size_t>(next)] ||
-              corral_[static_cast<size_t>(next)] == mark)
-            continue;
-          if (next == player) {
-            meets_her = true;
-            break;
-          }
-          corral_[static_cast<size_t>(next)] = mark;
-          region.push_back(next);
+      size_t end = 1;
+      for (size_t head = 0; head < end && !meets_her; ++head) {
+        for (const uint8_t next : links_[static_cast<size_t>(region[head])]) {
+          const bool fresh = (occupied_[next] == 0) & (corral_[next] != mark);
+          corral_[next] = std::max(corral_[next], fresh * mark);  // no mark is above `mark`
+          region[end] = next;
+          end += fresh;
+          meets_her = meets_her | (fresh & (next == player));
         }
       }
       if (meets_her) continue;
+      region.resize(end);
       const uint32_t reached = mark;
-      std::vector<uint8_t> fence;
+      std::vector<uint8_t>& fence = fence_;
+      fence.clear();
       bool some_off_target = false;
       for (int i = 0; i < k_; ++i) {
         const int gem = gems[i];
@@ -1025,13 +1053,19 @@ class Search {
   const SolveLimits limits_;
   const Options options_;
   Matching matching_;
-  std::vector<uint8_t> occupied_;  // 1 a gem, 2 a gem taken as a wall by the freeze test
+  // 1 a gem, 2 a gem taken as a wall by the freeze test; the cell past the room, where links_
+  // lead from walls, is 1 for good
+  std::vector<uint8_t> occupied_;
   std::vector<int> dist_;
+  std::vector<uint8_t> walked_;  // Walk's and StepsToAPush's: gems, walls and cells reached
+  // room_.next, each wall as the cell past the room (n)
+  std::vector<std::array<uint8_t, 4>> links_ = Links(room_);
   std::vector<int> queue_;
-  std::vector<int> steps_;
+  std::vector<int> queue_steps_;  // the steps to each cell of queue_, by Walk
+  std::vector<int> steps_;        // and of step_queue_, by StepsToAPush
   std::vector<int> step_queue_;
   std::vector<uint32_t> seen_;  // == stamp_: reached by the last Reach
-  std::vector<uint32_t> corral_ = std::vector<uint32_t>(static_cast<size_t>(room_.n));
+  std::vector<uint32_t> corral_ = std::vector<uint32_t>(static_cast<size_t>(room_.n) + 1);
   std::vector<int> corral_queue_;
   std::vector<bool> escape_cells_;
   uint32_t stamp_ = 0;
@@ -1059,6 +1093,7 @@ class Search {
   size_t open_bytes_ = 0;
   std::unordered_map<uint64_t, bool> corral_cache_;     // small searches already run
   static constexpr size_t kCorralCacheEntryBytes = 48;  // its node and bucket
+  std::vector<uint8_t> fence_;                          // CorralLost's gems round a region
   std::vector<uint8_t> fence_sorted_;
   std::vector<uint32_t> area_seen_ = std::vector<uint32_t>(static_cast<size_t>(room_.n), 0);
   std::vector<int> area_queue_;
