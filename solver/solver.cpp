@@ -623,11 +623,13 @@ class Search {
       size_t end = 1;
       for (size_t head = 0; head < end && !meets_her; ++head) {
         for (const uint8_t next : links_[static_cast<size_t>(region[head])]) {
-          const bool fresh = (occupied_[next] == 0) & (corral_[next] != mark);
+          // As numbers, not booleans: `&&` would bring the branch back.
+          const uint32_t fresh = static_cast<uint32_t>(occupied_[next] == 0) &
+                                 static_cast<uint32_t>(corral_[next] != mark);
           corral_[next] = std::max(corral_[next], fresh * mark);  // no mark is above `mark`
           region[end] = next;
           end += fresh;
-          meets_her = meets_her | (fresh & (next == player));
+          meets_her = meets_her || (fresh & static_cast<uint32_t>(next == player)) != 0;
         }
       }
       if (meets_her) continue;
