@@ -1,15 +1,14 @@
 #include "core/game.h"
 
-bool TakeKey(Start& s, int key) {
-  const auto k = static_cast<size_t>(key);
-  const bool pressed = s.KeyPressed[k] == 1;
-  s.KeyPressed[k] = 0;
-  return pressed || s.KeyState[k] == 1;
+void ForgetKeys(Start& s, bool held) {
+  s.Commands.Clear();
+  if (held) s.KeyState.fill(0);
 }
 
-void ForgetKeys(Start& s, bool held) {
-  s.KeyPressed.fill(0);
-  if (held) s.KeyState.fill(0);
+bool TakePressOf(Start& s, int key) {
+  while (!s.Commands.empty())
+    if (s.Commands.TakeKey() == key) return true;
+  return false;
 }
 
 void WaitTick(Game& g) {

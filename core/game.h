@@ -27,6 +27,7 @@ struct LevelState {
   std::optional<std::pair<int, int>> RefusedCell;  // where the chosen gem could not go, marked
   std::string ReplayOnStart;    // a kept solution to play when the level has started again
   bool WatchingReplay = false;  // the level plays a kept solution: solving it is not the player's
+  int64_t KeyMoveAt = INT64_MIN / 2;  // when the last step by an arrow key began: paces walking on
   // The hint and the deadlock warnings.
   bool HintThinking = false;      // the solver looks for a hint
   std::optional<Hint> HintFound;  // handed back, not yet shown
@@ -48,12 +49,11 @@ struct Game {
   LevelState lv;
 };
 
-// Whether `key` is held or was pressed since its reader last looked (a tap released in
-// between); takes the press, so it acts once. Readers that act once per key-down also clear
-// the held entry, as the undo does.
-bool TakeKey(Start& s, int key);
-// Forgets the presses not yet taken, and with `held` the held keys too.
+// Drops the commands not yet taken, and with `held` forgets the held keys too.
 void ForgetKeys(Start& s, bool held);
+// Takes the queued commands up to the first press of `key`, dropping the others on the way:
+// for the screens that wait for one key. Tells whether it came.
+bool TakePressOf(Start& s, int key);
 
 // Returns after Timer2's next tick; the paced animations wait with it.
 void WaitTick(Game& g);

@@ -1,6 +1,7 @@
 #include "core/game_loop.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -55,13 +56,27 @@ void StartLevel(Game& g) {
   ResetAids(g);
 }
 
+bool IsUndoKey(int key) { return key == Key::Return || key == Key::Undo; }
+bool IsRedoKey(int key) { return key == Key::Insert || key == Key::Redo; }
+
+// Each pass plays the oldest command waiting, or else walks on with a held arrow or makes the
+// mouse's next step.
 LevelEnd PlayLevel(Game& g) {
   Start& s = g.s;
   FScreen& f = g.w.screen();
   for (;;) {
-    const bool moved = KeyStep(g) || MouseStep(g);
+    const std::optional<Command> command = s.Commands.Take();
+    const int key = command && command->kind == Command::Kind::Key ? command->key : 0;
+    if (command && command->kind == Command::Kind::FieldPress)
+      FieldPressed(g, command->x, command->y);
+    bool moved = false;
+    if (IsArrowKey(key))
+      moved = KeyMove(g, key);
+    else if (key == 0)
+      moved = MouseStep(g) || (!command && WalkOnStep(g));
     g.lv.GemsPlaced = GemsOnTargets(s);
     if (g.lv.GemsPlaced == g.lv.GemCount) {
+      ForgetKeys(s, false);  // what was typed ahead belongs to the level that is over
       // BUGFIX: the replay of a kept solution counted as solving the level and moved the player
       // on; watching is not solving, so the level starts again as after Escape.
       if (!g.lv.WatchingReplay) return LevelEnd::Solved;
@@ -71,33 +86,28 @@ LevelEnd PlayLevel(Game& g) {
     }
     DrawSprite(g, kGemBox, g.lv.PlayerX - kGemBoxAside, g.lv.PlayerY, Sprite::GemTile, 0);
     g.w.SetCaption(f.movesanzeige, std::to_string(g.lv.MoveCount));
-    const bool undone = UndoStep(g);
-    const bool redone = RedoStep(g);
+    const bool undone = IsUndoKey(key) && UndoStep(g);
+    const bool redone = IsRedoKey(key) && RedoStep(g);
     const bool idle = !moved && !undone && !redone;
     if (!idle) AfterMove(g);
-    if (TakeKey(s, Key::H)) {
-      s.KeyState[Key::H] = 0;
-      AskHint(g);
-    }
+    if (key == Key::H) AskHint(g);
     AidsStep(g, idle);
-    if (TakeKey(s, Key::Escape)) {
+    if (key == Key::Escape) {
+      ForgetKeys(s, false);
       --s.Level;
       --s.FloorTile;
       return LevelEnd::Restart;
     }
-    if (TakeKey(s, Key::F12)) {
+    if (key == Key::F12) {
+      ForgetKeys(s, false);
       s.MenuChoice = MenuCode::BackFromGame;
       s.ClickFlag = 0;
       g.w.UnloadAndShowAgain();
     }
-    if (TakeKey(s, Key::F1)) ShowSpeedControls(g);
-    if (TakeKey(s, Key::L) || !s.DroppedFile.empty()) {
-      s.KeyState[Key::L] = 0;
-      return LevelEnd::Choose;
-    }
+    if (key == Key::F1) ShowSpeedControls(g);
+    if (key == Key::L || !s.DroppedFile.empty()) return LevelEnd::Choose;
     const RecordBook records = CurrentRecords(s);
-    if (TakeKey(s, Key::F5) && s.Level >= 1 && s.Level <= records.levels) {
-      s.KeyState[Key::F5] = 0;
+    if (key == Key::F5 && s.Level >= 1 && s.Level <= records.levels) {
       g.lv.ReplayOnStart = ReadSolutions(records)[static_cast<size_t>(s.Level)];
       if (!g.lv.ReplayOnStart.empty()) {
         --s.Level;
@@ -105,9 +115,9 @@ LevelEnd PlayLevel(Game& g) {
         return LevelEnd::Restart;
       }
     }
-    // Nothing moved, so only input, a timer, the solver's answer or a held key's time to walk
-    // on can change what the next pass does.
-    if (idle) g.w.WaitForInput(WalkOnDue(g).value_or(INT64_MAX));
+    // Nothing moved and nothing waits in the queue, so only input, a timer, the solver's
+    // answer or a held key's time to walk on can change what the next pass does.
+    if (idle && !command) g.w.WaitForInput(WalkOnDue(g).value_or(INT64_MAX));
   }
 }
 

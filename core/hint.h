@@ -1,6 +1,7 @@
 #pragma once
 // What the solver answers when asked for a hint.
 
+#include <optional>
 #include <string>
 
 struct Hint {
@@ -16,3 +17,9 @@ struct Hint {
   int total = 0;      // moves of the whole solution it begins
   std::string line;   // proven: that whole solution, kept for the positions along it
 };
+
+// A hint as one line of text, the way long work hands it back (and a journal keeps it):
+// its kind, the solution's moves, the next push's moves and the whole line, "-" for none.
+std::string FormatHint(const Hint& hint);
+// The hint a line holds; nothing when it holds none.
+std::optional<Hint> ParseHint(const std::string& text);

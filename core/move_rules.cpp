@@ -23,6 +23,12 @@ constexpr std::array<DirectionInfo, 4> kInfo = {
 
 const DirectionInfo& Info(Direction d) { return kInfo[static_cast<size_t>(DirectionIndex(d))]; }
 
+std::optional<Direction> DirectionOfKey(int key) {
+  for (Direction d : kDirections)
+    if (Info(d).key == key) return d;
+  return std::nullopt;
+}
+
 Direction DirectionOfCode(int code) {
   const int walk_code = (code - 1) % 4 + 1;
   for (Direction d : kDirections)

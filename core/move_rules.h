@@ -2,6 +2,8 @@
 // When the player may walk or push on the game's layers, by the board's one move rule, and what
 // each direction means to the game: its key, its History codes, its walking pictures.
 
+#include <optional>
+
 #include "solver/directions.h"
 #include "solver/grid.h"
 #include "startup/start.h"
@@ -15,6 +17,9 @@ struct DirectionInfo {
 };
 
 const DirectionInfo& Info(Direction d);
+
+// The direction an arrow key walks; nothing for other keys.
+std::optional<Direction> DirectionOfKey(int key);
 
 // Direction of a History code (1..8).
 Direction DirectionOfCode(int code);

@@ -24,40 +24,45 @@ void Record(Game& g, int code) {
   lv.RedoLimit = lv.MoveCount;
 }
 
-// Whether `key` was pressed, forgetting the press: one press, one step.
-bool TakePress(Game& g, int key) {
-  const bool pressed = TakeKey(g.s, key);
-  g.s.KeyState[static_cast<size_t>(key)] = 0;
-  return pressed;
+// The arrow key held that went down last.
+std::optional<int> HeldArrow(const Game& g) {
+  std::optional<int> held;
+  for (int key : {Key::Left, Key::Up, Key::Right, Key::Down}) {
+    const auto k = static_cast<size_t>(key);
+    if (g.s.KeyState[k] == 1 && (!held || g.s.KeyPressedAt[k] > g.s.KeyPressedAt[*held]))
+      held = key;
+  }
+  return held;
 }
 
-// Whether an arrow key held since its press has been down long enough to walk on.
-bool WalksOn(const Game& g, int key) {
-  const auto k = static_cast<size_t>(key);
-  return g.s.KeyState[k] == 1 && g.w.clock() - g.s.KeyPressedAt[k] >= kWalkOnMicros;
+// BUGFIX: at fast settings a held key crossed a whole corridor in a moment; walking on waits
+// for kWalkOnMicros of holding and then for kWalkOnPaceMicros since the last step by key.
+int64_t WalkOnAt(const Game& g, int key) {
+  return std::max(g.s.KeyPressedAt[static_cast<size_t>(key)] + kWalkOnMicros,
+                  g.lv.KeyMoveAt + kWalkOnPaceMicros);
 }
 
 }  // namespace
 
-bool KeyStep(Game& g) {
-  for (Direction d : kTryOrder) {
-    const int key = Info(d).key;
-    // BUGFIX: at fast settings a short tap walked several cells; the press makes one step, and
-    // only a key still down after kWalkOnMicros walks on.
-    const bool pressed = std::exchange(g.s.KeyPressed[static_cast<size_t>(key)], 0) == 1;
-    if ((pressed || WalksOn(g, key)) && TryMove(g, d)) return true;
-  }
-  return false;
+bool KeyMove(Game& g, int key) {
+  const std::optional<Direction> d = DirectionOfKey(key);
+  if (!d) return false;
+  g.lv.KeyMoveAt = g.w.clock();
+  return TryMove(g, *d);
+}
+
+bool WalkOnStep(Game& g) {
+  const std::optional<int> key = HeldArrow(g);
+  if (!key || g.w.clock() < WalkOnAt(g, *key)) return false;
+  return KeyMove(g, *key);
 }
 
 std::optional<int64_t> WalkOnDue(const Game& g) {
-  std::optional<int64_t> due;
-  for (Direction d : kTryOrder) {
-    const auto k = static_cast<size_t>(Info(d).key);
-    const int64_t at = g.s.KeyPressedAt[k] + kWalkOnMicros;
-    if (g.s.KeyState[k] == 1 && at > g.w.clock()) due = std::min(due.value_or(at), at);
-  }
-  return due;
+  const std::optional<int> key = HeldArrow(g);
+  if (!key) return std::nullopt;
+  const int64_t at = WalkOnAt(g, *key);
+  if (at <= g.w.clock()) return std::nullopt;
+  return at;
 }
 
 bool TryMove(Game& g, Direction d) {
@@ -81,17 +86,13 @@ bool TryMove(Game& g, Direction d) {
 }
 
 bool UndoStep(Game& g) {
-  // A press with nothing to undo is spent; a Return still held undoes the first move made.
-  const bool chord = TakePress(g, Key::Undo), undo = TakeKey(g.s, Key::Return) || chord;
-  if (!undo || g.lv.MoveCount <= 0) return false;
+  if (g.lv.MoveCount <= 0) return false;
   UndoMove(g);
-  g.s.KeyState[Key::Return] = 0;
   return true;
 }
 
 bool RedoStep(Game& g) {
-  const bool chord = TakePress(g, Key::Redo), insert = TakePress(g, Key::Insert);
-  if ((!chord && !insert) || g.lv.MoveCount >= g.lv.RedoLimit) return false;
+  if (g.lv.MoveCount >= g.lv.RedoLimit) return false;
   const int code = g.s.History[static_cast<size_t>(g.lv.MoveCount + 1)];
   return TryMove(g, DirectionOfCode(code));
 }

@@ -9,19 +9,22 @@
 
 // How long an arrow key is down before it walks on: a shorter press is one step at any speed.
 inline constexpr int64_t kWalkOnMicros = 120'000;
+// A held arrow walks on at most one cell this often, as a desktop's key repeat would, however
+// fast the figure is set to walk.
+inline constexpr int64_t kWalkOnPaceMicros = 33'000;
 
-// Tries the pressed and the held arrow keys in the order Down, Up, Left, Right; makes at most
-// one move.
-bool KeyStep(Game& g);
-// When a held arrow key starts to walk on, if one is held that has not yet.
+// Plays a pressed arrow key: one step in its direction if the rules allow it.
+bool KeyMove(Game& g, int key);
+// Walks on with the arrow key pressed last, while it is held long enough and its pace allows.
+bool WalkOnStep(Game& g);
+// When the held arrow key may walk on next, if one is held and may not yet.
 std::optional<int64_t> WalkOnDue(const Game& g);
 // Makes the walk or push in direction d if the rules allow one; tells whether it did.
 bool TryMove(Game& g, Direction d);
-// Takes back the latest move when Return is held (or the undo chord was pressed) and there is
-// one; clears the key then.
+// Takes back the latest move, if there is one.
 bool UndoStep(Game& g);
-// Makes the latest undone move again, as a key would, when Insert or the redo chord was
-// pressed; a new move other than that one leaves nothing to redo.
+// Makes the latest undone move again, as a key would; a new move other than that one leaves
+// nothing to redo.
 bool RedoStep(Game& g);
 void UndoMove(Game& g);
 // The level's moves so far, written in the letters of a kept solution.

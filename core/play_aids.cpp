@@ -15,6 +15,10 @@
 
 namespace {
 
+// The idle proof's two answers, as it hands them back.
+constexpr const char* kNoSolutionAnswer = "no-solution";
+constexpr const char* kMaySolveAnswer = "may-solve";
+
 using CellCorner = std::pair<int, int>;
 
 void ShowNote(Game& g, const std::string& text) {
@@ -171,15 +175,18 @@ void AskHint(Game& g) {
   ShowNote(
       g, lv.HintsAsked == 1 ? "Thinking... (any key stops)" : "Thinking longer... (any key stops)");
   Game* game = &g;
-  g.w.StartWork([game, budget, grid = PositionGrid(g.s, lv.PlayerX, lv.PlayerY),
-                 proven = lv.Proven](const std::atomic<bool>& cancel) -> Worker::Delivery {
-    const Hint hint = FindHint(grid, cancel, budget, &proven);
-    return [game, grid, hint] {
-      // Proven once, proven for the level: every position along the line answers at once.
-      if (!hint.line.empty()) game->lv.Proven.Add(grid, hint.line);
-      game->lv.HintFound = hint;
-    };
-  });
+  const Grid grid = PositionGrid(g.s, lv.PlayerX, lv.PlayerY);
+  g.w.StartWork(
+      [budget, grid, proven = lv.Proven](const std::atomic<bool>& cancel) {
+        return FormatHint(FindHint(grid, cancel, budget, &proven));
+      },
+      [game, grid](const std::string& text) {
+        const std::optional<Hint> hint = ParseHint(text);
+        if (!hint) return;
+        // Proven once, proven for the level: every position along the line answers at once.
+        if (!hint->line.empty()) game->lv.Proven.Add(grid, hint->line);
+        game->lv.HintFound = hint;
+      });
 }
 
 bool StopThinking(Game& g) {
@@ -214,10 +221,12 @@ void AidsStep(Game& g, bool idle) {
   if (idle && lv.ProofWanted && due && !g.w.working()) {
     lv.ProofWanted = false;
     Game* game = &g;
-    g.w.StartWork([game, grid = PositionGrid(g.s, lv.PlayerX, lv.PlayerY),
-                   proven = lv.Proven](const std::atomic<bool>& cancel) -> Worker::Delivery {
-      const bool dead = ProvePosition(grid, cancel, &proven) == SolveStatus::Unsolvable;
-      return [game, dead] { game->lv.ProofFound = dead; };
-    });
+    g.w.StartWork(
+        [grid = PositionGrid(g.s, lv.PlayerX, lv.PlayerY),
+         proven = lv.Proven](const std::atomic<bool>& cancel) -> std::string {
+          const bool dead = ProvePosition(grid, cancel, &proven) == SolveStatus::Unsolvable;
+          return dead ? kNoSolutionAnswer : kMaySolveAnswer;
+        },
+        [game](const std::string& text) { game->lv.ProofFound = text == kNoSolutionAnswer; });
   }
 }

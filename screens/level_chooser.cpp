@@ -46,7 +46,6 @@ struct Chooser {
   SetView view = {};
   int highlight = 0;      // index into the set's levels
   std::string note = {};  // why a collection did not open
-  std::optional<std::pair<int, int>> pressed = {};
   std::vector<std::pair<Rect, int>> set_names = {};  // where each set's name is, by set_index
 };
 
@@ -308,13 +307,6 @@ void Draw(Chooser& c) {
 
 // ---- Input ----
 
-// Takes a press of `key` once.
-bool Took(Start& s, int key) {
-  if (!TakeKey(s, key)) return false;
-  s.KeyState[static_cast<size_t>(key)] = 0;
-  return true;
-}
-
 void MoveHighlight(Chooser& c, int by) {
   const int last = static_cast<int>(c.view.set->levels.size()) - 1;
   c.highlight = std::clamp(c.highlight + by, 0, last);
@@ -383,16 +375,6 @@ ChooserOutcome LevelChooser(Game& g) {
     w.Hide(*button);
     w.Enable(*button, false);
   }
-  auto field_press = std::exchange(f.Screen.on_press_at, [&c](int x, int y) {
-    c.pressed = {x, y};
-  });
-  struct Restore {
-    FScreen& f;
-    std::function<void(int, int)> press;
-    ~Restore() { f.Screen.on_press_at = std::move(press); }
-  } restore{f, std::move(field_press)};
-
-  s.KeyState.fill(0);
   s.PastedText.clear();  // only a text pasted on the chooser opens
   OpenWhatCame(c);
   const std::pair<int, int> moves[] = {{Key::Left, -1},
@@ -403,20 +385,25 @@ ChooserOutcome LevelChooser(Game& g) {
                                        {Key::PageDown, kCardsPerPage}};
   Draw(c);
   for (;;) {
-    w.WaitForInput();
-    if (Took(s, Key::Escape)) {
+    // One command at a time, in the order they came: what was typed ahead of the chooser is
+    // played here, and nothing the title left over is.
+    if (s.Commands.empty()) w.WaitForInput();
+    const std::optional<Command> command = s.Commands.Take();
+    const int key = command && command->kind == Command::Kind::Key ? command->key : 0;
+    if (key == Key::Escape) {
       for (size_t k = 0; k < 2; ++k) w.SetTop(*f.Sprite[k], sprites[k].y);
       return ChooserOutcome::Back;
     }
-    if (Took(s, Key::Return) && Playable(c.view, c.highlight)) break;
-    const std::string note = std::exchange(c.note, {});
+    if (key == Key::Return && Playable(c.view, c.highlight)) break;
+    const std::string note = command ? std::exchange(c.note, {}) : c.note;
     const auto before = std::make_pair(c.view.set, c.highlight);
-    for (const auto& [key, by] : moves)
-      if (Took(s, key)) MoveHighlight(c, by);
-    if (Took(s, Key::Tab)) ShowSet(c, (c.set_index + 1) % static_cast<int>(c.recent.size() + 1));
+    for (const auto& [move_key, by] : moves)
+      if (key == move_key) MoveHighlight(c, by);
+    if (key == Key::Tab) ShowSet(c, (c.set_index + 1) % static_cast<int>(c.recent.size() + 1));
     OpenWhatCame(c);
-    const auto at = std::exchange(c.pressed, std::nullopt);
-    if (at && Pressed(c, at->first, at->second)) break;
+    if (command && command->kind == Command::Kind::FieldPress &&
+        Pressed(c, command->x, command->y))
+      break;
     if (before != std::make_pair(c.view.set, c.highlight) || note != c.note) Draw(c);
   }
   Choose(c);

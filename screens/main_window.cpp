@@ -13,14 +13,14 @@ constexpr int16_t kIdleTimeout = 6;  // seconds without using the speed controls
 void Screen_KeyDown(Game& g, int key) {
   if (key >= 0 && key < Key::kCount) {
     const auto k = static_cast<size_t>(key);
-    // BUGFIX: a key pressed and released between two looks of the loop was never seen; the
-    // press is kept until its reader takes it. A key-down of a key still down is the keyboard
-    // repeating it, not a new press.
-    if (g.s.KeyState[k] == 0) {
-      g.s.KeyPressed[k] = 1;
-      g.s.KeyPressedAt[k] = g.w.clock();
-    }
+    // A key-down of an arrow still down is the keyboard repeating it: holding walks on by
+    // itself. Other keys repeat as further presses, so a held Return goes on undoing.
+    const bool repeat = g.s.KeyState[k] == 1;
+    if (!repeat) g.s.KeyPressedAt[k] = g.w.clock();
     g.s.KeyState[k] = 1;
+    // BUGFIX: presses typed faster than the figure walks were merged or taken in a fixed order
+    // of directions; each press now waits in the queue and is played in the order typed.
+    if (!(repeat && IsArrowKey(key))) g.s.Commands.Push({Command::Kind::Key, key, 0, 0, g.w.clock()});
   }
   StopMouseWalk(g);
   if (key != Key::H) StopThinking(g);  // H again, or held, only goes on waiting
@@ -60,7 +60,8 @@ void ConnectMainWindowHandlers(Game& g) {
   // The figure and the gem being pushed lie over the field: a press on them is one on it.
   const auto pressed_at = [&g](int x, int y) {
     const Rect field = g.w.screen().Screen.bounds();
-    FieldPressed(g, x - field.x, y - field.y);
+    StopMouseWalk(g);  // a new press ends the walk at once; what it asks waits its turn
+    g.s.Commands.Push({Command::Kind::FieldPress, 0, x - field.x, y - field.y, g.w.clock()});
   };
   f.Screen.on_press_at = pressed_at;
   for (auto& sprite : f.Sprite) sprite->on_press_at = pressed_at;

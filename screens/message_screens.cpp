@@ -21,9 +21,7 @@ bool PrintLine(Game& g, int x, const std::string& line) {
   w.Refresh(w.screen().Screen);
   w.SetFocus(&w.screen().Screen);
   WaitTick(g);
-  if (!TakeKey(g.s, Key::Return)) return false;
-  g.s.KeyState[Key::Return] = 0;
-  return true;
+  return TakePressOf(g.s, Key::Return);
 }
 
 }  // namespace
@@ -42,7 +40,7 @@ void RecordScreen(Game& g) {
   int green = 0, blue = 0;
   w.SetPen(110, 100);
   int phase = 0;
-  while (!TakeKey(g.s, Key::Return)) {
+  while (!TakePressOf(g.s, Key::Return)) {
     ++phase;
     for (int i = 1; i <= 3; ++i) {
       w.SetPen(w.screen().pen_x, 100);
@@ -70,8 +68,7 @@ void RecordScreen(Game& g) {
 void LevelDoneScreen(Game& g) {
   Window& w = g.w;
   const int level = g.s.Level;
-  g.s.KeyState[Key::Return] = 0;
-  g.s.KeyPressed[Key::Return] = 0;
+  ForgetKeys(g.s, false);
   // After the last level there is no next password: the screen shows nothing.
   if (level + 1 >= static_cast<int>(g.s.Passwords.size())) return;
   const std::string next = std::to_string(level + 1);
@@ -86,7 +83,7 @@ void LevelDoneScreen(Game& g) {
   ClearField(w, kDarkGreen);
   SetNumberLabelsVisible(g, false);
   int phase = 0;
-  while (!TakeKey(g.s, Key::Return)) {
+  while (!TakePressOf(g.s, Key::Return)) {
     ++phase;
     uint8_t shade = 150;
     if (phase == 2) {

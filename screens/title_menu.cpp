@@ -25,19 +25,15 @@ void DrawTitlePicture(Window& w, FScreen& f) {
 }
 
 // Down and Up move the light over the buttons, wrapping, the first press of a visit to START
-// GAME; after that Return chooses the lit button as a click does. One step per key-down.
-void MenuKeys(Game& g, bool& lit_by_keys) {
+// GAME; after that Return chooses the lit button as a click does.
+void MenuKey(Game& g, int key, bool& lit_by_keys) {
   Start& s = g.s;
-  for (int key : {Key::Down, Key::Up}) {
-    if (!TakeKey(s, key)) continue;
-    s.KeyState[static_cast<size_t>(key)] = 0;
+  if (key == Key::Down || key == Key::Up) {
     const int step = key == Key::Down ? 1 : 3;
     HoverButton(g, lit_by_keys ? (s.HotButton + step) % 4 : MenuCode::StartGame);
     lit_by_keys = true;
   }
-  if (!TakeKey(s, Key::Return)) return;
-  s.KeyState[Key::Return] = 0;
-  if (!lit_by_keys) return;
+  if (key != Key::Return || !lit_by_keys) return;
   s.ClickFlag = 1;
   s.MenuChoice = s.HotButton;
 }
@@ -77,19 +73,18 @@ void TitleMenu(Game& g) {
 
   // A press on the surface counts as START GAME, unless help was shown during this visit.
   while (!(s.ClickFlag == 1 && s.MenuChoice != MenuCode::HelpShown)) {
-    w.WaitForInput();
-    if (TakeKey(s, Key::L) || !s.DroppedFile.empty()) {
-      s.KeyState[Key::L] = 0;
+    // One press at a time, in the order typed; what follows L waits for the chooser.
+    if (s.Commands.empty()) w.WaitForInput();
+    const int key = s.Commands.TakeKey();
+    if (key == Key::L || !s.DroppedFile.empty()) {
       s.MenuChoice = MenuCode::ChooseLevel;
       break;
     }
     if (w.focus() != &f.Screen) w.SetFocus(&f.Screen);
-    if (TakeKey(s, Key::F1)) {
+    if (key == Key::F1)
       w.MessageBox("The Speed-Setting is only available after starting the game.", "Speed-Setting",
                    MessageIcon::Information, MessageButtons::Ok);
-      s.KeyState[Key::F1] = 0;
-    }
-    MenuKeys(g, lit_by_keys);
+    MenuKey(g, key, lit_by_keys);
     if (s.MenuChoice == MenuCode::ShowHelp) {
       w.ShowHelp("korvalithhelp.hlp", kHelpContents, 0);
       s.MenuChoice = MenuCode::HelpShown;

@@ -93,7 +93,7 @@ SessionJournal ReadJournalText(std::istream& in, const fs::path& file) {
       throw fault("entries out of order");
     // BUGFIX: a time far ahead slept for years, and one out of range overflowed the clock and
     // spun; the session's times start at 0, never go back, and stay within a long session.
-    if (entry->kind != JournalEntry::Kind::Event) {
+    if (entry->kind == JournalEntry::Kind::Wake || entry->kind == JournalEntry::Kind::Stall) {
       if (entry->micros < clock || entry->micros > kLongestSessionMicros)
         throw fault("a time before the one above it, or beyond a session's length");
       clock = entry->micros;

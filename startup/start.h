@@ -11,6 +11,7 @@
 
 #include "solver/cells.h"
 #include "startup/level_set.h"
+#include "window/command_queue.h"
 #include "window/keys.h"
 
 inline constexpr int kLevelCount = 40;
@@ -34,10 +35,10 @@ struct Start {
 
   // What the window's handlers write and the game's loops poll.
   std::array<uint8_t, Key::kCount> KeyState{};  // indexed by key code: 1 while held
-  // A press not yet taken by the step that reads its key, so that a tap released before the
-  // loop looked still acts once; and when the key last went down, on the game's clock.
-  std::array<uint8_t, Key::kCount> KeyPressed{};
+  // When each key last went down, on the game's clock: how long a held arrow has been held.
   std::array<int64_t, Key::kCount> KeyPressedAt{};
+  // Every press and every press on the field, in the order they came, until a loop takes it.
+  CommandQueue Commands;
   uint8_t ClickFlag = 0;
   int16_t SecondCount = 0;
   int16_t TickCount = 0;

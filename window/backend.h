@@ -29,6 +29,8 @@ struct PlatformEvent {
     FocusLost,  // the window no longer has the keyboard
     Dropped,    // text: the path of a file dropped on the window
     Pasted,     // text: the clipboard's whole text, on Ctrl+V
+    PadDown,    // key: a game controller's button (PadButton), or the stick leaning that way
+    PadUp,
   };
   Type type = Type::Exposed;
   WindowId window = WindowId::Main;

@@ -40,9 +40,20 @@ Values ValuesOf(T type) {
 
 }  // namespace
 
+bool IsJournalText(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (c < ' ' || c > '~') return false;
+  return true;
+}
+
 std::string FormatJournalEntry(const JournalEntry& entry) {
   std::ostringstream out;
   out << entry.pump << ' ';
+  if (entry.kind == JournalEntry::Kind::Answer) {
+    out << "answer " << entry.answer;
+    return out.str();
+  }
   if (entry.kind != JournalEntry::Kind::Event) {
     out << (entry.kind == JournalEntry::Kind::Wake ? "wake " : "stall ") << entry.micros;
     return out.str();
@@ -66,6 +77,13 @@ std::optional<JournalEntry> ParseJournalEntry(const std::string& line) {
   JournalEntry entry;
   std::string word;
   if (!(in >> entry.pump >> word) || entry.pump < 1) return std::nullopt;
+  if (word == "answer") {
+    entry.kind = JournalEntry::Kind::Answer;
+    in.get();  // the space before the text
+    std::getline(in, entry.answer);
+    if (!IsJournalText(entry.answer)) return std::nullopt;
+    return entry;
+  }
   if (word == "wake" || word == "stall") {
     entry.kind = word == "wake" ? JournalEntry::Kind::Wake : JournalEntry::Kind::Stall;
     if (!(in >> entry.micros)) return std::nullopt;

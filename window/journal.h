@@ -11,6 +11,7 @@
 //   812 char 65           mouse-down, mouse-up, mouse-move (x y), wheel (steps), exposed,
 //   900 mouse-up 20 30    resized, close, focus-lost; "help" before the word for the help
 //                         window's
+//   950 answer proven 12 uuL uuLrrD   what long work handed back, as the work wrote it
 
 #include <cstdint>
 #include <optional>
@@ -19,13 +20,16 @@
 #include "window/backend.h"
 
 struct JournalEntry {
-  enum class Kind { Event, Wake, Stall };
+  enum class Kind { Event, Wake, Stall, Answer };
   int64_t pump = 0;
   Kind kind = Kind::Event;
   int64_t micros = 0;   // Wake and Stall
   PlatformEvent event;  // Event
+  std::string answer = {};  // Answer: one line of printable text
 };
 
 std::string FormatJournalEntry(const JournalEntry& entry);
+// Whether `text` can stand in a journal's line: printable characters, at least one.
+bool IsJournalText(const std::string& text);
 // The entry a line holds; nothing for a line that holds none.
 std::optional<JournalEntry> ParseJournalEntry(const std::string& line);

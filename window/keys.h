@@ -26,3 +26,5 @@ inline constexpr int Undo = 0x97;
 inline constexpr int Redo = 0x98;
 inline constexpr int kCount = 256;  // codes from here on are not the game's
 }  // namespace Key
+
+inline constexpr bool IsArrowKey(int key) { return key >= Key::Left && key <= Key::Down; }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <optional>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -27,6 +28,7 @@ constexpr int kScreenMargin = 32;  // room left around a scaled-up window
 // look at least this often even when the display has sent nothing. A signal to end is looked
 // for as often.
 constexpr int64_t kSdlUpkeepMicros = 100'000;
+constexpr int64_t kPadLookMillis = 8;  // how soon a plugged-in pad's press is seen by a waiting game
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
@@ -142,6 +144,8 @@ SdlBackend::SdlBackend(std::filesystem::path assets_dir) : assets_dir_(std::move
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("Could not open a window: ") + SDL_GetError());
+  // Where it fails the game is played from the keyboard and the mouse alone.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   // Without a display SDL falls back to drawing into memory: the game would run unseen.
   const std::string driver = SDL_GetCurrentVideoDriver();
   if (driver == "offscreen" || driver == "dummy") {
@@ -177,6 +181,7 @@ SdlBackend::SdlBackend(std::filesystem::path assets_dir) : assets_dir_(std::move
 SdlBackend::~SdlBackend() {
   if (wake_fd_ >= 0) close(wake_fd_);
   if (help_) SDL_DestroyWindow(help_);
+  for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
   SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -249,14 +254,17 @@ void SdlBackend::WaitForEvent(int64_t micros) {
   }
   // SDL's wait looks for events several times over before it blocks; this one blocks on the
   // display's connection and the worker's wake at once, and leaves the events to PollEvent.
+  // A pad's input does not come over that connection: while one is plugged in, SDL is asked
+  // again after a short slice.
+  const int64_t waited = pads_.empty() ? ms : std::min<int64_t>(ms, kPadLookMillis);
   if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
   if (X11EventsQueued(display_, true) > 0) return;
   pollfd watched[3] = {{X11ConnectionFd(display_), POLLIN, 0},
                        {wake_fd_, POLLIN, 0},
                        {quit_signals_.fd(), POLLIN, 0}};
-  const int ready = poll(watched, 3, static_cast<int>(ms));
+  const int ready = poll(watched, 3, static_cast<int>(waited));
   // Woken by the clock alone, the pump that follows at once need not look again.
-  quiet_after_wait_ = ready == 0;
+  quiet_after_wait_ = ready == 0 && pads_.empty();
   eventfd_t woken = 0;
   if (watched[1].revents & POLLIN) eventfd_read(wake_fd_, &woken);
   if (watched[2].revents & POLLIN) TakeQuitSignal();
@@ -418,6 +426,11 @@ void SdlBackend::Translate(const SDL_Event& e) {
     case SDL_MOUSEMOTION:
       if (WindowOf(e.motion.windowID, w)) PushMouse(T::MouseMove, w, e.motion.x, e.motion.y);
       break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION: TranslatePad(e); break;
     case SDL_MOUSEWHEEL:
       if (!WindowOf(e.wheel.windowID, w)) break;
       Push(T::Wheel, w, 0, 0, 0,
@@ -425,6 +438,84 @@ void SdlBackend::Translate(const SDL_Event& e) {
       break;
     default: break;
   }
+}
+
+namespace {
+
+std::optional<PadButton> PadButtonOf(uint8_t button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::Right;
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+    default: return std::nullopt;
+  }
+}
+
+// The stick leans one way once past the first mark and is upright again only below the second,
+// so a stick held near the mark does not chatter.
+constexpr int kStickLean = 16'000;
+constexpr int kStickUpright = 8'000;
+
+int StickLean(int value, int was) {
+  if (value >= kStickLean || (was > 0 && value >= kStickUpright)) return 1;
+  if (value <= -kStickLean || (was < 0 && value <= -kStickUpright)) return -1;
+  return 0;
+}
+
+}  // namespace
+
+void SdlBackend::TranslatePad(const SDL_Event& e) {
+  using T = PlatformEvent::Type;
+  const auto push = [this](T type, PadButton b) {
+    Push(type, WindowId::Main, static_cast<int>(b));
+  };
+  switch (e.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) pads_.push_back(pad);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED: {
+      SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which);
+      const auto at = std::find(pads_.begin(), pads_.end(), pad);
+      if (at == pads_.end()) break;
+      SDL_GameControllerClose(pad);
+      pads_.erase(at);
+      // A pad pulled out while leaning or pressed lets go of what it held.
+      for (int& lean : stick_) {
+        if (lean != 0) push(T::PadUp, StickButton(&lean - stick_.data(), lean));
+        lean = 0;
+      }
+      break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (const auto b = PadButtonOf(e.cbutton.button))
+        push(e.type == SDL_CONTROLLERBUTTONDOWN ? T::PadDown : T::PadUp, *b);
+      break;
+    case SDL_CONTROLLERAXISMOTION: {
+      const size_t axis = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX   ? 0
+                          : e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY ? 1
+                                                                      : 2;
+      if (axis > 1) break;
+      const int was = stick_[axis], now = StickLean(e.caxis.value, was);
+      if (now == was) break;
+      if (was != 0) push(T::PadUp, StickButton(axis, was));
+      if (now != 0) push(T::PadDown, StickButton(axis, now));
+      stick_[axis] = now;
+      break;
+    }
+    default: break;
+  }
+}
+
+PadButton SdlBackend::StickButton(size_t axis, int lean) {
+  if (axis == 0) return lean > 0 ? PadButton::Right : PadButton::Left;
+  return lean > 0 ? PadButton::Down : PadButton::Up;
 }
 
 void SdlBackend::TranslateWindowEvent(const SDL_WindowEvent& e, WindowId w) {

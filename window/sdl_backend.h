@@ -2,16 +2,20 @@
 // The real window: an SDL window on the desktop, the monotonic clock, and frames presented
 // through the window surface, scaled up by a whole number on large screens.
 
+#include <array>
 #include <deque>
 #include <filesystem>
+#include <vector>
 
 #include "window/backend.h"
+#include "window/gamepad.h"
 #include "window/quit_signals.h"
 
 struct SDL_Window;
 union SDL_Event;
 struct SDL_KeyboardEvent;
 struct SDL_WindowEvent;
+struct _SDL_GameController;  // SDL's own name for its game controller
 
 // Where the 641 x 481 logical frame lies in a window surface: its scale and top-left corner.
 struct FrameLayout {
@@ -67,6 +71,8 @@ class SdlBackend : public Backend {
   void Translate(const SDL_Event& e);
   void TranslateWindowEvent(const SDL_WindowEvent& e, WindowId w);
   void TranslateKey(const SDL_KeyboardEvent& e, WindowId w);
+  void TranslatePad(const SDL_Event& e);
+  static PadButton StickButton(size_t axis, int lean);
   void PushMouse(PlatformEvent::Type type, WindowId w, int wx, int wy);  // from window pixels
   void PushClipboard(WindowId window);  // its printable characters, typed
   void Push(PlatformEvent::Type type, WindowId window, int key = 0, char ch = 0, int x = 0,
@@ -89,6 +95,8 @@ class SdlBackend : public Backend {
   QuitSignals quit_signals_;           // blocked before SDL_Init starts any thread
   int64_t last_sdl_look_ = 0;          // when SDL last looked for events itself
   bool quiet_after_wait_ = false;      // the last wait ended with nothing from the display
+  std::vector<_SDL_GameController*> pads_;  // open, in the order plugged in
+  std::array<int, 2> stick_{};             // the left stick's lean on x and y: -1, 0 or 1
   int screen_width_ = 0;
   int window_scale_ = 1;
   int64_t refresh_micros_ = 16'667;

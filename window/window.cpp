@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "window/gamepad.h"
 #include "window/pictures.h"
 
 namespace {
@@ -24,7 +25,7 @@ Window::Window(Backend& backend, std::filesystem::path program_dir)
 Window::~Window() = default;
 
 void Window::Load() {
-  worker_.Cancel();  // what it would hand back belongs to the game being left
+  CancelWork();  // what it would hand back belongs to the game being left
   screen_.reset();
   screen_ = std::make_unique<FScreen>(pictures_, *fonts_);
   repaints_.clear();
@@ -76,7 +77,20 @@ void Window::PumpEvents() {
     replay_out_of_step_ = true;
     replay_.clear();
   }
-  worker_.Deliver(schedule_);
+  if (replaying()) {
+    while (pump_count_ == pump && NextEntryIs(JournalEntry::Kind::Answer, pump)) {
+      const std::string text = replay_.front().answer;
+      replay_.pop_front();
+      if (!answered_) {  // the game asked for no work that this could answer
+        replay_out_of_step_ = true;
+        replay_.clear();
+        break;
+      }
+      Answer(text);
+    }
+  } else {
+    worker_.Deliver(schedule_);
+  }
   RunTimers(schedule_);
   ApplyRepaints();
   MaybePresent(now);
@@ -84,8 +98,9 @@ void Window::PumpEvents() {
 
 void Window::PollEvents() {
   const int64_t pump = pump_count_;
-  PlatformEvent e;
-  while (pump_count_ == pump && backend_.PollEvent(e)) {
+  PlatformEvent polled;
+  while (pump_count_ == pump && backend_.PollEvent(polled)) {
+    const PlatformEvent e = AsKeyEvent(polled);  // the journal knows keys, not pads
     if (replaying()) {
       if (e.type == PlatformEvent::Type::Close && e.window == WindowId::Main) End();
       continue;
@@ -137,8 +152,29 @@ void Window::WaitForTimers(int timer2_ticks) {
   PumpEvents();
 }
 
-void Window::StartWork(Worker::Job job) {
-  worker_.Start(std::move(job), backend_.InlineWorkMicros(), schedule_);
+void Window::StartWork(std::function<std::string(const std::atomic<bool>&)> job,
+                       Answered answered) {
+  worker_.Cancel();
+  answered_ = std::move(answered);
+  // A replay takes the answer from the journal, at the call where it came.
+  if (replaying()) return;
+  worker_.Start(
+      [this, job = std::move(job)](const std::atomic<bool>& cancel) -> Worker::Delivery {
+        return [this, text = job(cancel)] { Answer(text); };
+      },
+      backend_.InlineWorkMicros(), schedule_);
+}
+
+void Window::CancelWork() {
+  worker_.Cancel();
+  answered_ = nullptr;
+}
+
+void Window::Answer(const std::string& text) {
+  if (journal_out_)
+    *journal_out_ << FormatJournalEntry({pump_count_, JournalEntry::Kind::Answer, 0, {}, text})
+                  << std::endl;
+  if (Answered answered = std::exchange(answered_, nullptr)) answered(text);
 }
 
 void Window::ReplayFrom(std::deque<JournalEntry> entries) { replay_ = std::move(entries); }

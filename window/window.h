@@ -2,6 +2,7 @@
 // The main window: its controls, the event pump with its pacing and timers, input routing,
 // drawing on the surface, message boxes and the help viewer.
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -79,12 +80,15 @@ class Window {
   void Print(const std::string& text);  // at the pen, then the pen goes to the next line
   int TextWidth(const std::string& text) const;
 
-  // Long work away from the game's thread: `job` gets a cancel flag and a copy of all it needs;
-  // what it returns runs on the game's thread in a later PumpEvents, and its arrival ends a
-  // WaitForInput. Starting a job, or loading the window, drops the one under way.
-  void StartWork(Worker::Job job);
-  void CancelWork() { worker_.Cancel(); }
-  bool working() const { return worker_.busy(); }
+  // Long work away from the game's thread: `job` gets a cancel flag and a copy of all it needs,
+  // and answers with one line of printable text; `answered` gets that text on the game's thread
+  // in a later PumpEvents, and its arrival ends a WaitForInput. The journal keeps the answer and
+  // the call it came in, so a replay hands it over there without doing the work again. Starting
+  // a job, or loading the window, drops the one under way.
+  using Answered = std::function<void(const std::string&)>;
+  void StartWork(std::function<std::string(const std::atomic<bool>&)> job, Answered answered);
+  void CancelWork();
+  bool working() const { return answered_ != nullptr; }
 
   // Platform operations.
   MessageAnswer MessageBox(const std::string& text, const std::string& title, MessageIcon icon,
@@ -139,6 +143,9 @@ class Window {
   HelpViewer help_{fonts_->bold, fonts_->regular};
   Control* pressed_ = nullptr;
 
+  void Answer(const std::string& text);
+
+  Answered answered_;  // of the work under way
   std::ostream* journal_out_ = nullptr;
   std::deque<JournalEntry> replay_;
   bool replay_out_of_step_ = false;

@@ -116,8 +116,7 @@ TEST(MoveRulesTest, EachArrowKeyWalksAndPushesItsWayAndIsUndoneExactly) {
       }
       const std::string objects = f.s.Objects;
 
-      f.s.KeyPressed[static_cast<size_t>(c.key)] = 1;
-      ASSERT_TRUE(KeyStep(f.g));
+      ASSERT_TRUE(KeyMove(f.g, c.key));
       EXPECT_EQ(f.g.lv.PlayerX, nx);
       EXPECT_EQ(f.g.lv.PlayerY, ny);
       EXPECT_EQ(ObjectAt(f.s, fx, fy), push ? Cell::Gem : Cell::Free);

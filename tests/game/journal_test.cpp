@@ -93,6 +93,42 @@ TEST(JournalTest, AReplayedSessionEndsInTheSamePixelsAndFiles) {
   EXPECT_FALSE(fs::exists(r.dir().path() / "bestmoves")) << "the program folder is untouched";
 }
 
+// The hint's answer is kept with the call it came in: a replay shows it at the same moment, even
+// where the work would take another time now.
+TEST(JournalTest, AReplayShowsTheHintWhereTheRecordingGotIt) {
+  constexpr int kHintEndMs = 6'000;
+  const auto level = BoardAsLevel1({"#######", "#@ $ .#", "#     #", "#######"});
+  TempDir journal_dir;
+  const fs::path journal = journal_dir.path() / "session.journal";
+  RunEnd recorded;
+  {
+    ProgramOptions recording;
+    recording.record = journal;
+    Harness h(level, 1920, recording);
+    h.backend().work_micros = 700'000;
+    StartOn(h);
+    h.Press(Key::H);
+    h.RunFor(300);
+    Move(h, Key::Down);
+    h.Press(Key::H);
+    h.RunUntil([&] { return h.now_ms() >= kHintEndMs; }, 2 * kHintEndMs);
+    ASSERT_NE(h.lv().HintShown, std::nullopt) << "the second hint was answered";
+    recorded = EndOf(h, h.dir().path());
+  }
+  ASSERT_NE(ReadAll(journal).find(" answer "), std::string::npos);
+
+  TempDir data;
+  ProgramOptions replaying;
+  replaying.data_dir = data.path();
+  replaying.replay = ReadJournal(journal);
+  Harness r(level, 1920, replaying);
+  r.backend().work_micros = 0;
+  r.RunUntil([&] { return r.now_ms() >= kHintEndMs; }, 2 * kHintEndMs);
+  EXPECT_FALSE(r.w().replay_out_of_step());
+  EXPECT_EQ(r.w().pump_count(), recorded.pumps);
+  EXPECT_TRUE(r.Shown() == recorded.frame) << "the same hint on the same pixels";
+}
+
 TEST(JournalTest, AReplayStartsFromTheDataFilesTheSessionFound) {
   TempDir dir;
   dir.Write("bestmoves", "12\r\n");
@@ -123,6 +159,7 @@ TEST(JournalTest, EntriesReadBackAsWritten) {
       {13, JournalEntry::Kind::Event, 0, MakeEvent(T::MouseMove, 0, -3, 480)},
       {14, JournalEntry::Kind::Event, 0, help_key},
       {15, JournalEntry::Kind::Event, 0, MakeEvent(T::Close)},
+      {16, JournalEntry::Kind::Answer, 0, {}, "proven 3 uuL uuLrr"},
   };
   for (const JournalEntry& e : cases) {
     const std::string line = FormatJournalEntry(e);
@@ -131,9 +168,11 @@ TEST(JournalTest, EntriesReadBackAsWritten) {
     EXPECT_EQ(FormatJournalEntry(*back), line);
     EXPECT_EQ(back->event.ch, e.event.ch) << line;
     EXPECT_EQ(back->event.window, e.event.window) << line;
+    EXPECT_EQ(back->answer, e.answer) << line;
   }
   for (const char* bad : {"", "0 wake 5", "3 wake", "3 key-down", "3 jump 1", "3 char 300",
-                          "3 mouse-up 1 2 3", "x key-down 4"})
+                          "3 mouse-up 1 2 3", "x key-down 4", "3 answer", "3 answer ",
+                          "3 answer a\tb"})
     EXPECT_FALSE(ParseJournalEntry(bad)) << '"' << bad << '"';
 }
 

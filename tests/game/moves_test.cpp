@@ -29,13 +29,14 @@ TEST(MovesTest, KeysWalkPushOrBlockInTheirOrder) {
       {"gem before gem", {"######", "#@$$ #", "#.. ##", "######"}, {Key::Right}, 64, 64, 0},
       {"gem before wall", {"#####", "#@$##", "#  .#", "#####"}, {Key::Right}, 64, 64, 0},
       {"wall", {"####", "#@##", "#$.#", "####"}, {Key::Right}, 64, 64, 0},
-      // Down first; the press of Right, released meanwhile, still makes its one step after.
-      {"down before right",
+      // Pressed together, they are played in the order typed: Right walks, then Down walks on
+      // to the target; Down first would have pushed the gem instead.
+      {"right, then down",
        {"####", "#@ #", "#$.#", "#  #", "####"},
        {Key::Right, Key::Down},
        96,
        96,
-       8,
+       1,
        2},
       {"right while down is blocked",
        {"####", "#@ #", "##$#", "##.#", "####"},

@@ -45,6 +45,7 @@ class Harness {
   Start& s() { return start_; }
   Window& w() { return *window_; }
   LevelState& lv() { return game_->lv; }  // of the running activation
+  Game& game() { return *game_; }
   bool has_game() const { return game_ != nullptr; }
   // Where the game thread's stack stood when it last paused: it deepens if runs nest.
   uintptr_t pause_stack() const { return pause_stack_; }

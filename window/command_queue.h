@@ -1,0 +1,42 @@
+#pragma once
+// Input as the game takes it: one queue of commands in the order they came, each with its time
+// on the game's clock. Every way in (keys, the pad, presses on the field) adds to it, and the
+// game's loops take one command at a time, so nothing typed ahead is merged, reordered or lost.
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+struct Command {
+  enum class Kind {
+    Key,         // key: the game's key code, pressed (a repeat of a held arrow is no command)
+    FieldPress,  // x, y: a press on the playing surface, in its pixels
+  };
+  Kind kind = Kind::Key;
+  int key = 0;
+  int x = 0, y = 0;
+  int64_t at = 0;  // when it came, on the game's clock
+};
+
+class CommandQueue {
+ public:
+  void Push(const Command& c) { commands_.push_back(c); }
+  // The oldest command, taken out of the queue; nothing when none waits.
+  std::optional<Command> Take() {
+    if (commands_.empty()) return std::nullopt;
+    Command c = commands_.front();
+    commands_.pop_front();
+    return c;
+  }
+  // The key of the oldest command, taken; 0 when none waits or it is no key.
+  int TakeKey() {
+    const std::optional<Command> c = Take();
+    return c && c->kind == Command::Kind::Key ? c->key : 0;
+  }
+  void Clear() { commands_.clear(); }
+  bool empty() const { return commands_.empty(); }
+  size_t size() const { return commands_.size(); }
+
+ private:
+  std::deque<Command> commands_;
+};
