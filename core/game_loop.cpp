@@ -118,11 +118,11 @@ void LevelSolved(Game& g) {
   const RecordBook records = CurrentRecords(g.s);
   // BUGFIX: the count was held against the records read at start, so a game running beside
   // another hailed a record the other had already beaten; now against the file as it stands.
-  if (BeatsSavedRecord(records, g.s.Level, g.lv.MoveCount)) {
+  // BUGFIX: the record was saved after its screen, so a game ended while the screen showed
+  // lost it; it is on disk before it is hailed.
+  if (BeatsSavedRecord(records, g.s.Level, g.lv.MoveCount) &&
+      SaveRecord(records, g.s.Level, g.lv.MoveCount, MovesText(g)))
     RecordScreen(g);
-    SaveBestMoves(records, g.s.Level, g.lv.MoveCount);
-    SaveSolution(records, g.s.Level, g.lv.MoveCount, MovesText(g));
-  }
   // A collection has no passwords.
   if (!g.s.Collection) LevelDoneScreen(g);
 }
