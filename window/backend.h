@@ -80,11 +80,4 @@ class Backend {
   // Ends a WaitForEvent under way, or the next one, as an event would; callable from any
   // thread (the worker's, when its answer is ready).
   virtual void Wake() {}
-
-  // A fatal fault found before the game's own window could show it, in the system's message
-  // box; false when that could not be shown.
-  virtual bool ReportFatal(const std::string& message) {
-    (void)message;
-    return false;
-  }
 };

@@ -20,7 +20,6 @@ class ForwardingBackend : public Backend {
   void ShowWindow(bool maximized) override { real_.ShowWindow(maximized); }
   void Minimize() override { real_.Minimize(); }
   void PresentHelp(const Image* page) override { real_.PresentHelp(page); }
-  bool ReportFatal(const std::string& message) override { return real_.ReportFatal(message); }
   std::optional<int64_t> InlineWorkMicros() const override { return real_.InlineWorkMicros(); }
   void Wake() override { real_.Wake(); }
 

@@ -6,6 +6,11 @@
 
 #include <signal.h>
 
+// Blocks the two signals for the whole run, first thing in main. A signal that comes while the
+// program ends, once the backend's wait no longer watches, then stays unread and goes with the
+// process: it cannot kill the program before its temporary folder is removed.
+void BlockQuitSignals();
+
 class QuitSignals {
  public:
   // Before any thread starts: threads inherit the blocked set. A signal the program was started

@@ -55,7 +55,6 @@ class SdlBackend : public Backend {
   void ShowWindow(bool maximized) override;
   void Minimize() override;
   void PresentHelp(const Image* page) override;
-  bool ReportFatal(const std::string& message) override;
   void Wake() override;
 
   int scale() const { return window_scale_; }

@@ -192,9 +192,10 @@ TEST(JournalTest, ARecordingWhoseDataFileIsAFolderMakesNoJournal) {
   ProgramOptions options;
   options.record = out.path() / "journal";
   Harness h([](const TempDir& d) { fs::create_directory(d.path() / "bestmoves"); }, 1920, options);
-  ASSERT_TRUE(h.RunUntil([&] { return h.ended(); }, 1000));
+  h.KeyDown(Key::Return, 300);  // answers the fault's box
+  ASSERT_TRUE(h.RunUntil([&] { return h.ended(); }, 5000));
   EXPECT_EQ(h.exit_code(), 1);
-  EXPECT_EQ(h.backend().fatal_report, "Could not read the file bestmoves: it is a folder.");
+  EXPECT_EQ(h.fatal_message(), "Could not read the file bestmoves: it is a folder.");
   EXPECT_FALSE(fs::exists(out.path() / "journal"));
 }
 

@@ -57,6 +57,8 @@ class Harness {
   bool ended() const { return exit_code_.has_value(); }
   int exit_code() const { return exit_code_.value_or(-1); }
   const std::string& error() const { return error_; }
+  // The message of the fatal fault the program showed, if any.
+  const std::string& fatal_message() const { return fatal_message_; }
 
  private:
   struct Stop {};
@@ -79,5 +81,6 @@ class Harness {
   int64_t deadline_ = 0;
   std::optional<int> exit_code_;
   std::string error_;
+  std::string fatal_message_;
   std::thread thread_;
 };

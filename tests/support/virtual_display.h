@@ -48,6 +48,7 @@ class BackgroundProgram {
 
   bool Running();
   void Signal(int sig);
+  pid_t pid() const { return pid_; }
   // How it ended, as waitpid tells it, once Running() has seen it end.
   int status() const { return status_; }
 
