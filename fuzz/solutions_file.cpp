@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solutions file: any bytes read as at most one line of move letters per level, and a save
 // changes the saved level's line alone, whatever the file held.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The whole program on a given backend: start-up, the window, and its activation, which runs
 // the game until the program ends. Returns the process's exit code.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Level texts read from disk, by the game and the level toolkit alike: only regular files, and
 // never more than a level text may hold, whatever size the system reports.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvalith developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, playing or testing needs, and only those missing.
 # Usage: tools/install-deps.sh play|test|package
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the window needs from the system: a clock, input, a place to show frames. One
 // implementation drives a real SDL window, the other a virtual clock and scripted input.

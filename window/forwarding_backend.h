@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A backend that hands every call to another one: the base for wrappers that watch or steer
 // the real backend (smoke tests, benchmarks) and override only what they change.

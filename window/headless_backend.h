@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The backend without a display: a virtual clock that only moves when the game sleeps or
 // waits, and input from a script of timed events. Deterministic: same script, same run.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TERM and INT, the signals that ask the program to end, read from a file descriptor that the
 // backend's wait watches beside the display. They are blocked in every thread, so one that comes

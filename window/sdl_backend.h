@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The real window: an SDL window on the desktop, the monotonic clock, and frames presented
 // through the window surface, scaled up by a whole number on large screens.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level chooser on the shipped set and on a collection, driven through the real program.
 
 #include <gtest/gtest.h>

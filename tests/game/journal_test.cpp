@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session journal: a recorded session played back ends in the same pixels and data files.
 
 #include <gtest/gtest.h>

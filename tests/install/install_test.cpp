@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The install's files: the programs answer on the command line, and the desktop finds the
 // entry, the icons, the licences and the manual pages where it looks for them.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's program never aborts on bad input or output: a message and a non-zero exit.
 
 #include <gtest/gtest.h>

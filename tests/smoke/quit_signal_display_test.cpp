@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TERM and INT end the real program in order in every state it waits in: it exits as after
 // QUIT GAME answered Yes, and leaves nothing half-written. Waits are generous and nothing is
 // timed: the machine may be busy (bench/window/exit_latency.sh measures how soon it ends).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Several games in one folder: saves that interleave, games started together, games killed while
 // saving. The games run as child processes of the test.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The real program on the headless backend, driven by scripted input on a virtual clock.
 // The game runs on a thread of its own but never at the same time as the test: it runs only
