@@ -86,7 +86,7 @@ TEST(ToolkitProgram, BadInputAndOutputAreMessagesNotAborts) {
       {"pipe as the source to build", "build " + d + "/pipe " + d + "/out", 1,
        d + "/pipe: cannot be read: it is not a regular file"},
       {"title with control characters", "import " + d + "/titled " + d + "/titled-out", 0,
-       "level1 \"A?B?[31m\" (line 1) -> "},
+       "level1 \"A?B?[31m\" (line 2) -> "},
       {"empty file to measure", "stats " + d + "/file", 1,
        d + "/file: is 0 bytes long; a level file needs at least 235"},
       {"unknown character in a source to measure", "stats " + d + "/source", 1,
@@ -225,7 +225,7 @@ TEST(ToolkitProgram, ImportNamesFileAndLineAndWritesOnlyWholeLevels) {
          while (s.size() <= 1 << 20) s += "100#|";
          return s;
        }(),
-       "is 1048580 bytes; a level text may hold 1048576",
+       "cannot be read: it is over 1048576 bytes, the most read",
        {}},
   };
   int n = 0;
