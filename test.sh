@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvalith developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up and runs every test, in the normal build and in the sanitizer build, then runs each fuzz
 # target briefly from its seeds.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boards harder than any shipped level: dense stores and open rooms with six to eight gems,
 // designed for this benchmark. Each is searched push-optimally and move-optimally, 60 s and
 // 2 GB at most; run one board and mode per process (--benchmark_filter=HardBoard/NAME/push) to

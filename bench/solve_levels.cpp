@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Proves every shipped level move-optimal: solve time per level, the total, and the peak
 // memory of the process.
 

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Korvalith developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hard boards solved by two builds of the solver benchmark in one run, one process per board
 # and mode, so that each row has its own peak memory. Times are noisy on a shared machine (the
 # CPU seconds less so than the wall's); the states expanded are the figure that compares.

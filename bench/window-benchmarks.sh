@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvalith developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's figures on a private X server: pacing, the idle wait, compose and present at
 # scale 2 and 1, start-up to the first frame with memory, and the real program left idle.
 # Usage: bench/window-benchmarks.sh [build folder, default build/check]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one place where the game's two layers become the solver's board: every aid that reasons
 // about positions (the hint, the deadlock marks, the mouse's paths) reads the level through it.

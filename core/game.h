@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the game's routines work on: the process-wide state, the window, and the values that
 // RunGame keeps for the level being played.

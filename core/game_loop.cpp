@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/game_loop.h"
 
 #include <cstdint>
@@ -128,11 +131,11 @@ void LevelSolved(Game& g) {
   const RecordBook records = CurrentRecords(g.s);
   // BUGFIX: the count was held against the records read at start, so a game running beside
   // another hailed a record the other had already beaten; now against the file as it stands.
-  if (BeatsSavedRecord(records, g.s.Level, g.lv.MoveCount)) {
+  // BUGFIX: the record was saved after its screen, so a game ended while the screen showed
+  // lost it; it is on disk before it is hailed.
+  if (BeatsSavedRecord(records, g.s.Level, g.lv.MoveCount) &&
+      SaveRecord(records, g.s.Level, g.lv.MoveCount, MovesText(g)))
     RecordScreen(g);
-    SaveBestMoves(records, g.s.Level, g.lv.MoveCount);
-    SaveSolution(records, g.s.Level, g.lv.MoveCount, MovesText(g));
-  }
   // A collection has no passwords.
   if (!g.s.Collection) LevelDoneScreen(g);
 }

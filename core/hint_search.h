@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every question the game puts to the solver, with the budgets it grants: the hint and the
 // proof that a position has no solution left. Both run away from the game's thread, on a copy

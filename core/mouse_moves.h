@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Playing with the mouse: a press on a cell the figure can reach walks her there by a shortest
 // path, and a press on a gem beside her pushes it one cell away from her. A press on another gem

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // When the player may walk or push on the game's layers, by the board's one move rule, and what
 // each direction means to the game: its key, its History codes, its walking pictures.

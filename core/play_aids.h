@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The hint (key H) and the deadlock warnings, as the game loop runs them. The solver works on
 // the window's worker with a copy of the position; what it finds comes back into LevelState

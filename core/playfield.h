@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The playfield's two layers, Terrain and Objects, and the five operations that read and change
 // them. Cells are named by the pixel corner of their 32x32 square on the surface.

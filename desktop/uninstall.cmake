@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Korvalith developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Removes the files an install wrote (as its manifest lists them), then the folders it leaves
 # empty, up to the prefix. The prefix's standard folders (STAY, relative to it and parted by
 # colons: bin, share, the manual's folder) stay, since other programs install there too and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A collection as the game opens it: every level is either playable, its board a whole level
 // file that the game's loader takes, or kept with the reason it cannot be played.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's command line: any arguments are taken or refused, never half of each, and what is
 // taken reads back alike when written out again.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help file: read into topics of paragraphs, whatever its bytes; what the reader promises of
 // its paragraphs holds.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer's layout of any help text: every run stays within the page's width, every link
 // points at a topic the text has and at rows the layout has.
 

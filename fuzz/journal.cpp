@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A session journal: read or refused; each entry written again reads back alike, and the help
 // window's events are handled by the help viewer as a replay would hand them to it.
 

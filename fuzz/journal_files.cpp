@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data files a journal carries: put into the replay's folder exactly as the journal holds
 // them, the absent ones removed, and nothing else left there.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A level file: read into the layers or refused, then every cell drawn and every move tried on it.
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The levels' source file: read, its levels placed and their fields checked, or refused.
 
 #include "tools/levels/level_source.h"

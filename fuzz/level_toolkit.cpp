@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's reading of a level file: its grid written again reads back alike, the check
 // names the problems of its shape, and any solution replays to a verdict with a reason when it
 // fails.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain-text import: read, each sound level placed and checked, and a placed board exported
 // and imported again keeps every cell that is not wall, where it stands beside the player.
 //

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvalith developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each fuzz target of build/fuzz for SECONDS, starting from a copy of its seeds so the repo's
 # corpus stays as it is. A crash fails the run; its input is kept in build/fuzz/crashes/.
 # Usage: fuzz/run.sh SECONDS [TARGET...]     (all targets when none is named)

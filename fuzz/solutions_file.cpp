@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solutions file: any bytes read as at most one line of move letters per level, and a save
 // changes the saved level's line alone, whatever the file held.
 
@@ -6,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "fuzz/run_folder.h"
 #include "startup/data_files.h"
@@ -32,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const Folder folder;
   Start s;
   s.DataDir = folder.path;
+  std::ofstream(s.DataDir / kRecordFileName, std::ios::binary)
+      << RecordFileText(std::vector<std::string>(kRecordLines + 1, kNoRecord));
   LoadBestMoves(s);
   // The first byte picks the level saved and its moves; the rest is the file as found.
   const int level = 1 + data[0] % kLevelCount;
@@ -42,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (before.size() != static_cast<size_t>(kLevelCount + 1) || !before[0].empty()) std::abort();
   for (const std::string& line : before)
     if (line.find_first_not_of("udlrUDLR") != std::string::npos) std::abort();
-  SaveSolution(s, level, RecordValue(s.BestMoves[level]), moves);
+  if (!SaveRecord(s, level, static_cast<int64_t>(moves.size()), moves)) std::abort();
   const auto after = ReadSolutions(s);
   for (int k = 1; k <= kLevelCount; ++k) {
     const auto i = static_cast<size_t>(k);

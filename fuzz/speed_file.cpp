@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: any bytes are read or refused, and what the game writes it reads back alike.
 
 #include <cstdint>

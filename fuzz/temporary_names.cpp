@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names a start finds beside a data file: a writer's pid is taken only from a name of the
 // form the writer gives its temporaries, and every such name gives its pid back.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's options: any arguments are taken or refused; what is taken is within the
 // ranges the commands promise, and the solver's options leave only the other arguments.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A journal's times and events fed to the window's pump, clock and timers: whatever a journal
 // that reads says, the replay runs to its end or goes live, on a clock that never runs back.
 

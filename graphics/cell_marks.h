@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Marks the play aids leave on the field: a frame round the gem chosen to be pushed, one round
 // a cell the chosen gem cannot be pushed to, one round a gem that can never be placed, and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "screens/level_chooser.h"
 
 #include <algorithm>
@@ -13,6 +16,7 @@
 #include "graphics/board_thumbnail.h"
 #include "graphics/tiles.h"
 #include "screens/chooser_layout.h"
+#include "screens/fitted_text.h"
 #include "startup/chooser_files.h"
 #include "startup/collection.h"
 #include "startup/data_files.h"
@@ -133,10 +137,8 @@ void OpenWhatCame(Chooser& c) {
 
 // ---- Drawing ----
 
-std::string Fitted(const Font& font, std::string text, int width) {
-  if (font.TextWidth(text) <= width) return text;
-  while (!text.empty() && font.TextWidth(text + "...") > width) text.pop_back();
-  return text + "...";
+std::string Fitted(const Font& font, const std::string& text, int width) {
+  return FittedText(text, width, [&font](const std::string& line) { return font.TextWidth(line); });
 }
 
 void Text(Game& g, int x, int y, const std::string& text, Rgb colour, const Font& font) {

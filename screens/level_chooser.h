@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The level chooser (key L): the levels of a set as small pictures of their boards with the
 // player's records, to play any level that is open.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What input and the two timers mean to the game: the handlers of the surface and the timers.
 

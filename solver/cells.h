@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The cells of a level: the code a level file holds for each cell, the size of the board, and
 // where the cells lie in a level file.

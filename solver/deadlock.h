@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Cheap proofs that a level can no longer be solved, fast enough to run after every push: a
 // gem on a cell from which no push leads to a target, and a group of gems that lock each other

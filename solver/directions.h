@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The four directions of the board, in the one order that everything counting them uses
 // (neighbours, tables, written moves): up, down, left, right, lettered udlr for a walk and UDLR

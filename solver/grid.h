@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A level as the toolkit sees it: the 18 x 12 cell codes of a level file, without the bytes
 // around them that the game never reads.

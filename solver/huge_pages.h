@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // An allocator for the search's big tables. Their lookups land anywhere in many megabytes, so
 // with small pages nearly each one also misses the address cache; large blocks are aligned to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The ways the figure takes on a board when she is sent somewhere: the shortest walk to a cell,
 // and the cheapest way to bring one gem to a cell. Where two ways are equally good, the one

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The common plain-text form of levels: # wall, @ player, + player on target, $ gem, * gem on
 // target, . target, space - _ floor; run-length counts (4#), rows joined by |; a title line

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Solutions known to be the best from where they start: the fewest moves, and the fewest pushes
 // among those. Every position along such a line is solved best by the rest of it, so the hint

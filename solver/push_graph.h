@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A level's positions as pushes see them: where the gems stand and in which part of the room the
 // figure can walk. Positions that differ only in where the figure stands within one walkable

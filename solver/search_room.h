@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The room as the solver's search sees it: the cells the figure can ever stand on, numbered
 // 0..n-1, and the tables its estimates read, worked out once per search.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The level solver: A* over pushes with an admissible estimate, in three modes.
 //   - move-optimal: fewest moves as the game counts them (every step and every push is one

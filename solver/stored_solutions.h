@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The best solutions of a folder of level files, kept in one text file beside them: a line
 // "NAME BOARD SOLUTION" for each level, where BOARD is a hash of the cells the solution was

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The states of a search that hold the same gems and differ only in where the figure stands,
 // chained together, so that a new state finds its twins without a look through every state.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Rewrites a small data file so that a crash or a full disk leaves either the old file or the
 // new one, never a truncated one: write a temporary file of its own beside it, sync it, rename it

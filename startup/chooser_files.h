@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the chooser remembers beside the records: the levels whose password the player entered,
 // and the collections opened before.

@@ -1,14 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "startup/collection.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 #include "core/level.h"
 #include "solver/plain_text.h"
 #include "startup/chooser_files.h"
 #include "startup/data_files.h"
+#include "startup/text_file.h"
 #include "window/fatal_error.h"
 
 namespace fs = std::filesystem;
@@ -88,18 +91,10 @@ CollectionOpening CollectionFromText(const std::string& text, const fs::path& fi
 }
 
 CollectionOpening OpenCollectionFile(const fs::path& file, const fs::path& data_dir) {
+  TextFileReading reading = ReadTextFile(file);
+  if (!reading.fault.empty()) return {nullptr, file.string() + " " + reading.fault};
   std::error_code error;
-  if (!fs::exists(file, error)) return {nullptr, file.string() + " was not found"};
-  if (!fs::is_regular_file(file, error)) return {nullptr, file.string() + " is not a file"};
-  const auto size = fs::file_size(file, error);
-  if (error) return {nullptr, file.string() + " cannot be read: " + error.message()};
-  if (size > kMostTextBytes)
-    return {nullptr, file.string() + " is " + std::to_string(size) +
-                         " bytes; a collection may hold " + std::to_string(kMostTextBytes)};
-  std::ifstream in(file, std::ios::binary);
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in && !in.eof()) return {nullptr, file.string() + " cannot be read"};
-  return CollectionFromText(text, fs::absolute(file, error), data_dir);
+  return CollectionFromText(reading.bytes, fs::absolute(file, error), data_dir);
 }
 
 LevelSet ShippedLevelSet(const Start& s) {
@@ -117,9 +112,8 @@ LevelSet ShippedLevelSet(const Start& s) {
     else
       level.fault = "Level file " + path + " is missing or short.";
   }
-  std::ifstream source(s.ProgramDir / "levels" / "levels.txt", std::ios::binary);
   const TextReading reading =
-      ReadPlainText({std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()});
+      ReadPlainText(ReadTextFile(s.ProgramDir / "levels" / "levels.txt").bytes);
   for (size_t k = 0; k < reading.levels.size() && k < set.levels.size(); ++k) {
     set.levels[k].title = reading.levels[k].title;
     set.levels[k].par = ParOf(reading.levels[k]);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Collections of levels in the common plain-text form, opened by the player, and the shipped
 // set described alike for the chooser.

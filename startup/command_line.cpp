@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "startup/command_line.h"
 
 #include <charconv>
@@ -42,18 +45,25 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       line.action = CommandLine::Action::ShowVersion;
       return line;
     }
+    // BUGFIX: a repeated option took its last value without a word, and a second collection
+    // was called an unknown option.
     if (arg == "--level") {
+      if (line.level != 0) return refuse("--level is given twice");
       line.level = i + 1 < args.size() ? LevelNumber(args[++i]) : 0;
       if (line.level == 0) return refuse("--level needs a level number");
       continue;
     }
-    if (!arg.empty() && !arg.starts_with("-") && line.collection.empty()) {
+    if (!arg.empty() && !arg.starts_with("-")) {
+      if (!line.collection.empty())
+        return refuse("one collection at a time: " + line.collection.string() + " and " + arg);
       line.collection = arg;
       continue;
     }
     if (arg != "--record" && arg != "--replay") return refuse("unknown option " + arg);
     if (i + 1 == args.size()) return refuse(arg + " needs a file name");
-    (arg == "--record" ? line.record : line.replay) = args[++i];
+    std::filesystem::path& file = arg == "--record" ? line.record : line.replay;
+    if (!file.empty()) return refuse(arg + " is given twice");
+    file = args[++i];
   }
   if (!line.record.empty() && !line.replay.empty())
     return refuse("--record and --replay exclude each other");

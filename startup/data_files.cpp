@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "startup/data_files.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -57,9 +62,35 @@ const std::string kRecordShown = "the record file " + std::string(kRecordFileNam
 const std::string kSpeedShown = "the settings file " + std::string(kSpeedFileName);
 const std::string kSolutionsShown = "the solutions file " + std::string(kSolutionsFileName);
 
+const std::string kPairShown = "the record file " + std::string(kPairFileName);
+
+// A save cut short left its pair: it holds what both files are about to be.
+std::optional<RecordPair> PendingPair(const fs::path& dir) {
+  const auto text = ReadDataFile(dir / kPairFileName, kPairShown);
+  return text ? PairFromText(*text) : std::nullopt;
+}
+
+std::optional<std::string> ReadRecordFile(const fs::path& dir) {
+  if (auto pair = PendingPair(dir)) return std::move(pair->records);
+  return ReadDataFile(dir / kRecordFileName, kRecordShown);
+}
+
+std::optional<std::string> ReadSolutionsFile(const fs::path& dir) {
+  if (auto pair = PendingPair(dir)) return std::move(pair->solutions);
+  return ReadDataFile(dir / kSolutionsFileName, kSolutionsShown);
+}
+
+// Writes both files of the pair, then drops it; under the records' lock.
+void WritePair(const fs::path& dir, const RecordPair& pair, const FileSystemCalls& calls) {
+  WriteFileAtomically(dir / kRecordFileName, pair.records, kRecordShown, calls);
+  WriteFileAtomically(dir / kSolutionsFileName, pair.solutions, kSolutionsShown, calls);
+  if (calls.unlink((dir / kPairFileName).c_str()) != 0 && errno != ENOENT)
+    throw FatalFileError("Could not remove " + kPairShown + ": " + std::strerror(errno) + ".");
+}
+
 // Takes each record the file holds that is as low as the game's or lower, in the file's words.
 void TakeLowerRecords(const RecordBook& book) {
-  const auto text = ReadDataFile(book.dir / kRecordFileName, kRecordShown);
+  const auto text = ReadRecordFile(book.dir);
   if (!text) return;
   const auto lines = SplitLines(*text);
   const size_t count = std::min(lines.size() + 1, book.records.size());
@@ -133,13 +164,23 @@ void LoadRecords(const RecordBook& book) {
   // BUGFIX: the solutions file's temporaries were never looked at, so those of games killed
   // while saving piled up.
   RemoveStaleTemporaries(book.dir / kSolutionsFileName);
+  RemoveStaleTemporaries(book.dir / kPairFileName);
+  if (fs::exists(book.dir / kPairFileName)) {
+    FileLock lock(LockPath(path), kRecordShown);
+    if (const auto pair = PendingPair(book.dir))
+      WritePair(book.dir, *pair, PosixFileSystem());
+    else
+      fs::remove(book.dir / kPairFileName);  // not a pair the game wrote
+  }
   std::vector<std::string> empty(book.records.size(), kNoRecord);
   CreateIfMissing(path, RecordFileText(empty), kRecordShown);
   const auto lines = SplitLines(ReadWhole(path, kRecordShown));
   if (lines.size() + 1 < book.records.size()) {
-    throw FatalFileError("Record file " + std::string(kRecordFileName) + " has " +
-                         std::to_string(lines.size()) + " lines; it needs " +
-                         std::to_string(book.records.size() - 1) + ".");
+    // BUGFIX: the message did not say which folder's file, and a collection's is not the
+    // shipped set's.
+    throw FatalFileError("Record file " + std::string(kRecordFileName) + " in " +
+                         book.dir.string() + " has " + std::to_string(lines.size()) +
+                         " lines; it needs " + std::to_string(book.records.size() - 1) + ".");
   }
   for (size_t k = 1; k < book.records.size(); ++k) book.records[k] = lines[k - 1];
 }
@@ -170,22 +211,6 @@ bool BeatsSavedRecord(Start& s, int level, int64_t moves) {
 bool BeatsSavedRecord(const RecordBook& book, int level, int64_t moves) {
   TakeLowerRecords(book);
   return moves < RecordValue(book.records[static_cast<size_t>(level)]);
-}
-
-// BUGFIX: a save wrote back all the records the game had read at its start, so a game that had
-// run alongside another undid the other's lower records; now saves take turns under a lock and
-// keep every record the file holds that is lower.
-void SaveBestMoves(Start& s, int level, int64_t moves) {
-  SaveBestMoves(ShippedRecords(s), level, moves);
-}
-
-void SaveBestMoves(const RecordBook& book, int level, int64_t moves) {
-  const fs::path path = book.dir / kRecordFileName;
-  FileLock lock(LockPath(path), kRecordShown);
-  std::string& record = book.records[static_cast<size_t>(level)];
-  if (moves < RecordValue(record)) record = std::to_string(moves);
-  TakeLowerRecords(book);
-  WriteFileAtomically(path, RecordFileText(book.records), kRecordShown);
 }
 
 bool IsSolvedRecord(const std::string& record) {
@@ -237,7 +262,7 @@ namespace {
 
 std::vector<std::string> ReadSolutionsIn(const fs::path& dir, int levels) {
   std::vector<std::string> solutions(static_cast<size_t>(levels) + 1);
-  const auto text = ReadDataFile(dir / kSolutionsFileName, kSolutionsShown);
+  const auto text = ReadSolutionsFile(dir);
   if (!text) return solutions;
   const auto lines = SplitLines(*text);
   for (int k = 1; k <= levels && k <= static_cast<int>(lines.size()); ++k) {
@@ -258,21 +283,43 @@ std::vector<std::string> ReadSolutions(const RecordBook& book) {
   return ReadSolutionsIn(book.dir, book.levels);
 }
 
-void SaveSolution(Start& s, int level, int64_t moves, const std::string& solution) {
-  SaveSolution(ShippedRecords(s), level, moves, solution);
+// BUGFIX: a save wrote back all the records the game had read at its start, so a game that had
+// run alongside another undid the other's lower records; now saves take turns under a lock and
+// keep every record the file holds that is lower.
+bool SaveRecord(Start& s, int level, int64_t moves, const std::string& solution) {
+  return SaveRecord(ShippedRecords(s), level, moves, solution);
 }
 
-void SaveSolution(const RecordBook& book, int level, int64_t moves, const std::string& solution) {
-  if (level < 1 || level > book.levels) return;
-  const fs::path records = book.dir / kRecordFileName;
-  FileLock lock(LockPath(records), kRecordShown);
-  // Only while the count is still the saved record: a lower one another game saved keeps its
-  // own solution.
+// BUGFIX: the record and its solution were written one after the other, so a game killed between
+// the two kept the new record with the old solution; the pair is written first as one file.
+bool SaveRecord(const RecordBook& book, int level, int64_t moves, const std::string& solution,
+                const FileSystemCalls& calls) {
+  FileLock lock(LockPath(book.dir / kRecordFileName), kRecordShown, calls);
   TakeLowerRecords(book);
-  if (RecordValue(book.records[static_cast<size_t>(level)]) != moves) return;
+  std::string& record = book.records[static_cast<size_t>(level)];
+  if (moves >= RecordValue(record)) return false;
+  record = std::to_string(moves);
+  RecordPair pair{RecordFileText(book.records), ""};
   std::vector<std::string> solutions = ReadSolutions(book);
-  solutions[static_cast<size_t>(level)] = solution;
-  std::string bytes;
-  for (int k = 1; k <= book.levels; ++k) bytes += solutions[static_cast<size_t>(k)] + "\r\n";
-  WriteFileAtomically(book.dir / kSolutionsFileName, bytes, kSolutionsShown);
+  if (level <= book.levels) solutions[static_cast<size_t>(level)] = solution;
+  for (int k = 1; k <= book.levels; ++k)
+    pair.solutions += solutions[static_cast<size_t>(k)] + "\r\n";
+  WriteFileAtomically(book.dir / kPairFileName, PairFileText(pair), kPairShown, calls);
+  WritePair(book.dir, pair, calls);
+  return true;
+}
+
+// The record file's length on a line of its own, then the two files' bytes.
+std::string PairFileText(const RecordPair& pair) {
+  return std::to_string(pair.records.size()) + "\n" + pair.records + pair.solutions;
+}
+
+std::optional<RecordPair> PairFromText(const std::string& text) {
+  const size_t end = text.find('\n');
+  if (end == std::string::npos) return std::nullopt;
+  size_t length = 0;
+  const auto [rest, error] = std::from_chars(text.data(), text.data() + end, length);
+  if (error != std::errc() || rest != text.data() + end || length > text.size() - end - 1)
+    return std::nullopt;
+  return RecordPair{text.substr(end + 1, length), text.substr(end + 1 + length)};
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The record file "bestmoves", the settings file "speed" and the solutions file "solutions".
 
@@ -9,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "startup/atomic_file.h"
 #include "startup/start.h"
 
 inline constexpr const char* kRecordFileName = "bestmoves";
 inline constexpr const char* kSolutionsFileName = "solutions";
 inline constexpr const char* kSpeedFileName = "speed";
+inline constexpr const char* kPairFileName = "bestmoves.pending";
 inline constexpr const char* kNoRecord = "999999";
 inline constexpr int kRecordLines = 100;
 
@@ -53,20 +58,28 @@ void MergeSavedRecords(const RecordBook& book);
 bool BeatsSavedRecord(Start& s, int level, int64_t moves);
 bool BeatsSavedRecord(const RecordBook& book, int level, int64_t moves);
 
-// Stores `moves` as the record of `level` if it is lower, and rewrites the whole file with each
-// level's lower record of the game's and the file's, while no other game saves.
-void SaveBestMoves(Start& s, int level, int64_t moves);
-void SaveBestMoves(const RecordBook& book, int level, int64_t moves);
+// Saves `moves` as the level's record and `solution` as its solution, if `moves` is lower than
+// the record in the file as it stands, while no other game saves; rewrites the record file with
+// each level's lower record of the game's and the file's. The pair is one step: a game killed at
+// any moment of it leaves both files old or both new. Returns whether it saved.
+bool SaveRecord(Start& s, int level, int64_t moves, const std::string& solution);
+bool SaveRecord(const RecordBook& book, int level, int64_t moves, const std::string& solution,
+                const FileSystemCalls& calls = PosixFileSystem());
 
 // The move sequences of the levels' records, kept in the solutions file: one line per level in
 // the letters udlr (walks) and UDLR (pushes), empty where none is kept; indexed by level.
 std::vector<std::string> ReadSolutions(const Start& s);
 std::vector<std::string> ReadSolutions(const RecordBook& book);
 
-// Keeps `solution` as the level's if `moves` is still its record in the record file, under the
-// records' lock, rewriting the solutions file whole.
-void SaveSolution(Start& s, int level, int64_t moves, const std::string& solution);
-void SaveSolution(const RecordBook& book, int level, int64_t moves, const std::string& solution);
+// A save of a record and its solution writes both files' new bytes here first, then each file,
+// then removes it; a save cut short is finished from it, and readers take it before the files.
+struct RecordPair {
+  std::string records;    // the record file's bytes
+  std::string solutions;  // the solutions file's bytes
+};
+std::string PairFileText(const RecordPair& pair);
+// Nothing when the text is not a whole pair (edited by hand).
+std::optional<RecordPair> PairFromText(const std::string& text);
 
 // Whether a record's text stands for a solved level: a number below the empty record's.
 bool IsSolvedRecord(const std::string& record);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the game's files are: those it comes with (levels, pictures, help file) and the player's
 // record and settings files. Both the build folder and an install anywhere work.

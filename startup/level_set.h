@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A set of levels as the chooser shows it and the game plays it: the shipped forty, or a
 // collection the player opened.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +15,7 @@
 #include "startup/program.h"
 #include "startup/program_start.h"
 #include "startup/session_journal.h"
+#include "window/quit_signals.h"
 #include "window/sdl_backend.h"
 
 namespace {
@@ -43,6 +47,9 @@ class ReplayFolder {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // BUGFIX: a second TERM during the exit killed the program as the backend unblocked the
+  // signals, before the replay's folder was removed; they stay blocked to the process's end.
+  BlockQuitSignals();
   try {
     const CommandLine line = ParseCommandLine({argv + 1, argv + argc});
     switch (line.action) {

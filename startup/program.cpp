@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "startup/program.h"
 
 #include <cstdio>
@@ -70,10 +73,13 @@ int RunProgram(Start& s, Backend& backend, const std::filesystem::path& program_
     return 0;
   } catch (const FatalFileError& e) {
     std::fprintf(stderr, "korvalith: %s\n", e.what());
+    if (observer.on_fatal) observer.on_fatal(e.what());
     if (!window || !window->loaded()) {
       // The pictures of our own window may be what is missing.
-      // BUGFIX: where the system's box could not be shown the player saw nothing at all.
-      if (!backend.ReportFatal(e.what())) ShowFatalMessage(backend, e.what());
+      // BUGFIX: the system's box ran in a process of its own that ignored TERM and INT and
+      // outlived a killed game, and was wider than a small screen; the game's own window shows
+      // the fault, wrapped, and its wait watches the signals.
+      ShowFatalMessage(backend, e.what());
     } else {
       try {
         window->MessageBox(e.what(), "Korvalith", MessageIcon::Error, MessageButtons::Ok);

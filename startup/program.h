@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The whole program on a given backend: start-up, the window, and its activation, which runs
 // the game until the program ends. Returns the process's exit code.
@@ -5,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "startup/session_journal.h"
 #include "startup/start.h"
@@ -13,10 +17,12 @@
 class Window;
 struct Game;
 
-// What the test harness is told: the main window once it exists, the game at each activation.
+// What the test harness is told: the main window once it exists, the game at each activation,
+// the message of a fatal fault as it is shown.
 struct ProgramObserver {
   std::function<void(Window&)> on_window;
   std::function<void(Game&)> on_game;
+  std::function<void(const std::string&)> on_fatal;
 };
 
 // What the command line may ask for.

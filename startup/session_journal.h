@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A session journal file: the data files as the session found them, then the window's entries
 // (window/journal.h). Replaying it in a folder holding those files runs the same session.

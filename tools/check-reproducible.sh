@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvalith developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package twice from a commit, in two clones in different folders, with
 # another umask, time zone and locale, and compares the packages byte for byte. Both builds take
 # SOURCE_DATE_EPOCH from debian/changelog, as dpkg-buildpackage does; the tests are left out

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvalith developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, playing or testing needs, and only those missing.
 # Usage: tools/install-deps.sh play|test|package
 set -euo pipefail
@@ -7,9 +9,11 @@ packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-de
           libfontconfig-dev fonts-liberation2)
 case "${1:-play}" in
   test) packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
-                   fonts-klaudia-berenika desktop-file-utils appstream clang libclang-rt-dev) ;;
-  # dpkg-buildpackage and lintian, git for the package test; the rest is debian/control's.
-  package) packages+=(build-essential dpkg-dev debhelper lintian git) ;;
+                   fonts-klaudia-berenika desktop-file-utils appstream clang libclang-rt-dev
+                   reuse) ;;
+  # dpkg-buildpackage and lintian, git for the package test, autopkgtest for the package's own
+  # tests; the rest is debian/control's.
+  package) packages+=(build-essential dpkg-dev debhelper lintian git autopkgtest) ;;
 esac
 
 missing=()

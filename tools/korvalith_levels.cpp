@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korvalith-levels: checks, solves, imports, exports and builds the game's level files.
 
 #include <stdlib.h>
@@ -7,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "startup/game_folders.h"
 #include "startup/program_start.h"
 #include "startup/start.h"
+#include "startup/text_file.h"
 #include "tools/levels/check.h"
 #include "tools/levels/generate.h"
 #include "tools/levels/level_source.h"
@@ -51,13 +54,33 @@ const char kUsage[] =
     "         (writes level1... and candidates.txt, a level source, into OUT_DIR)\n"
     "       korvalith-levels --help | --version\n";
 
-bool ReadFile(const std::filesystem::path& path, std::string& bytes) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) return false;  // opens, but cannot be read
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
+// The file's bytes, or nothing when it cannot be read, which is said on the error output.
+std::optional<std::string> ReadFile(const std::string& file) {
+  TextFileReading reading = ReadTextFile(file);
+  if (reading.fault.empty()) return std::move(reading.bytes);
+  std::cerr << file << ": " << reading.fault << '\n';
+  return std::nullopt;
+}
+
+// The board of a level file, or nothing when it cannot be read or has no room to play, which is
+// said on the error output.
+std::optional<Grid> ReadLevelGrid(const std::string& file) {
+  const auto bytes = ReadFile(file);
+  if (!bytes) return std::nullopt;
+  const auto grid = GridFromFile(*bytes);
+  const auto problems =
+      grid ? CheckGridShape(*grid) : std::vector<std::string>{"is too short for a level"};
+  for (const auto& problem : problems) std::cerr << file << ": " << problem << '\n';
+  if (!problems.empty()) return std::nullopt;
+  return grid;
+}
+
+// A title as the terminal can show it: control characters (a NUL among them) as '?'.
+std::string Printable(const std::string& text) {
+  std::string shown = text;
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return shown;
 }
 
 bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
@@ -69,26 +92,18 @@ bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 int Check(const std::vector<std::string>& files, double budget) {
   int status = 0;
   for (const auto& file : files) {
-    std::string bytes;
-    std::vector<std::string> problems = {"cannot be read"};
-    if (ReadFile(file, bytes)) problems = CheckLevelFile(bytes, budget);
+    const auto bytes = ReadFile(file);
+    const std::vector<std::string> problems =
+        bytes ? CheckLevelFile(*bytes, budget) : std::vector<std::string>{};
     for (const auto& problem : problems) std::cout << file << ": " << problem << '\n';
-    if (!problems.empty()) status = 1;
+    if (!bytes || !problems.empty()) status = 1;
   }
   return status;
 }
 
 int SolveFile(const std::string& file, const SolveOptions& options) {
-  std::string bytes;
-  if (!ReadFile(file, bytes)) {
-    std::cerr << file << ": cannot be read\n";
-    return 1;
-  }
-  const auto grid = GridFromFile(bytes);
-  const auto problems =
-      grid ? CheckGridShape(*grid) : std::vector<std::string>{"is too short for a level"};
-  for (const auto& problem : problems) std::cerr << file << ": " << problem << '\n';
-  if (!problems.empty()) return 1;
+  const auto grid = ReadLevelGrid(file);
+  if (!grid) return 1;
   const SolveResult r = Solve(
       *grid, {.seconds = options.budget, .max_megabytes = options.megabytes, .mode = options.mode});
   if (r.status == SolveStatus::Solved) std::cout << r.solution << '\n';
@@ -102,22 +117,15 @@ int SolveFile(const std::string& file, const SolveOptions& options) {
 }
 
 int HintFile(const std::string& file, const std::string& moves, const HintBudget& budget) {
-  std::string bytes;
-  if (!ReadFile(file, bytes)) {
-    std::cerr << file << ": cannot be read\n";
-    return 1;
-  }
-  const auto start = GridFromFile(bytes);
-  const auto problems =
-      start ? CheckGridShape(*start) : std::vector<std::string>{"is too short for a level"};
-  for (const auto& problem : problems) std::cerr << file << ": " << problem << '\n';
-  if (!problems.empty()) return 1;
+  const auto start = ReadLevelGrid(file);
+  if (!start) return 1;
   Grid position = *start;
   for (size_t i = 0; i < moves.size(); ++i) {
     if (std::string_view("udlrUDLR").find(moves[i]) == std::string_view::npos ||
         !PlayMove(position, moves[i])) {
       std::cerr << file << ": move " << i + 1 << " (" << moves[i] << ") cannot be played\n";
-      return 2;
+      // BUGFIX: this said 2, the status of a wrong command line, for moves that do not fit.
+      return 1;
     }
   }
   if (AllPlaced(position)) {
@@ -133,12 +141,9 @@ int HintFile(const std::string& file, const std::string& moves, const HintBudget
 }
 
 int Import(const std::string& text_file, const std::filesystem::path& out_dir, double budget) {
-  std::string text;
-  if (!ReadFile(text_file, text)) {
-    std::cerr << text_file << ": cannot be read\n";
-    return 1;
-  }
-  const TextReading reading = ReadPlainText(text);
+  const auto text = ReadFile(text_file);
+  if (!text) return 1;
+  const TextReading reading = ReadPlainText(*text);
   int status = 0;
   for (const auto& error : reading.errors) {
     std::cout << text_file << ": " << error << '\n';
@@ -148,8 +153,9 @@ int Import(const std::string& text_file, const std::filesystem::path& out_dir, d
   for (size_t i = 0; i < reading.levels.size(); ++i) {
     const TextLevel& level = reading.levels[i];
     const std::string name = "level" + std::to_string(i + 1);
-    const std::string label = text_file + ": " + name + " \"" + level.title + "\" (line " +
-                              std::to_string(level.line) + ")";
+    // BUGFIX: a title's control characters, NUL bytes among them, went to the terminal raw.
+    const std::string label = text_file + ": " + name + " \"" + Printable(level.title) +
+                              "\" (line " + std::to_string(level.line) + ")";
     const Placement placed = PlaceInGrid(level.rows);
     std::vector<std::string> problems = level.errors;
     if (problems.empty() && !placed.error.empty()) problems.push_back(placed.error);
@@ -173,10 +179,10 @@ int Import(const std::string& text_file, const std::filesystem::path& out_dir, d
 int Export(const std::vector<std::string>& files) {
   int status = 0;
   for (const auto& file : files) {
-    std::string bytes;
-    const auto grid = ReadFile(file, bytes) ? GridFromFile(bytes) : std::nullopt;
+    const auto bytes = ReadFile(file);
+    const auto grid = bytes ? GridFromFile(*bytes) : std::nullopt;
     if (!grid) {
-      std::cerr << file << ": not a level file\n";
+      if (bytes) std::cerr << file << ": not a level file\n";
       status = 1;
       continue;
     }
@@ -188,12 +194,9 @@ int Export(const std::vector<std::string>& files) {
 }
 
 int Build(const std::string& source_file, const std::filesystem::path& out_dir) {
-  std::string text;
-  if (!ReadFile(source_file, text)) {
-    std::cerr << source_file << ": cannot be read\n";
-    return 1;
-  }
-  const SourceReading source = ReadLevelSource(text);
+  const auto text = ReadFile(source_file);
+  if (!text) return 1;
+  const SourceReading source = ReadLevelSource(*text);
   for (const auto& error : source.errors) std::cout << source_file << ": " << error << '\n';
   if (!source.errors.empty()) return 1;
   std::filesystem::create_directories(out_dir);
@@ -232,8 +235,9 @@ int Build(const std::string& source_file, const std::filesystem::path& out_dir) 
 }
 
 int Render(const std::string& file, const std::string& out) {
-  std::string bytes;
-  if (!ReadFile(file, bytes) || bytes.size() < static_cast<size_t>(kLevelBytes)) {
+  const auto bytes = ReadFile(file);
+  if (!bytes) return 1;
+  if (bytes->size() < static_cast<size_t>(kLevelBytes)) {
     std::cerr << file << ": not a level file of at least 235 bytes\n";
     return 1;
   }
@@ -242,7 +246,7 @@ int Render(const std::string& file, const std::string& out) {
   const std::filesystem::path pictures_dir =
       GameFilesDirectory(program_dir, KORVALITH_DATA_FROM_BIN,
                          (program_dir / KORVALITH_GAME_FROM_BIN).lexically_normal());
-  SavePicture(RenderLevel(bytes, FloorTileForFile(file), pictures_dir), out);
+  SavePicture(RenderLevel(*bytes, FloorTileForFile(file), pictures_dir), out);
   return 0;
 }
 
@@ -283,12 +287,12 @@ int Stats(std::vector<std::string> files, double budget) {
   std::vector<StatsRow> rows;
   int status = 0;
   for (const auto& file : files) {
-    std::string bytes;
-    if (!ReadFile(file, bytes)) {
-      std::cerr << file << ": cannot be read\n";
+    const auto read = ReadFile(file);
+    if (!read) {
       status = 1;
       continue;
     }
+    const std::string& bytes = *read;
     // A source names its solutions; a level file holds cell codes, not text.
     const StatsReading reading =
         bytes.find("Solution:") != std::string::npos

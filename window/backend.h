@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the window needs from the system: a clock, input, a place to show frames. One
 // implementation drives a real SDL window, the other a virtual clock and scripted input.
@@ -82,11 +85,4 @@ class Backend {
   // Ends a WaitForEvent under way, or the next one, as an event would; callable from any
   // thread (the worker's, when its answer is ready).
   virtual void Wake() {}
-
-  // A fatal fault found before the game's own window could show it, in the system's message
-  // box; false when that could not be shown.
-  virtual bool ReportFatal(const std::string& message) {
-    (void)message;
-    return false;
-  }
 };

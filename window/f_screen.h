@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window's controls as loaded. Unloading the window and showing it again makes a new
 // FScreen, so every control is back in this state.

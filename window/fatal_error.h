@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A fault of a file that the game cannot play on without. It unwinds to Main, which reports it
 // and ends the program; nothing is half-written on the way.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Text in one face and size, drawn onto images without a background. The face is opened when
 // first used: a screen pays only for the text it shows.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A backend that hands every call to another one: the base for wrappers that watch or steer
 // the real backend (smoke tests, benchmarks) and override only what they change.
@@ -20,7 +23,6 @@ class ForwardingBackend : public Backend {
   void ShowWindow(bool maximized) override { real_.ShowWindow(maximized); }
   void Minimize() override { real_.Minimize(); }
   void PresentHelp(const Image* page) override { real_.PresentHelp(page); }
-  bool ReportFatal(const std::string& message) override { return real_.ReportFatal(message); }
   std::optional<int64_t> InlineWorkMicros() const override { return real_.InlineWorkMicros(); }
   void Wake() override { real_.Wake(); }
 

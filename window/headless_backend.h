@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The backend without a display: a virtual clock that only moves when the game sleeps or
 // waits, and input from a script of timed events. Deterministic: same script, same run.
@@ -29,10 +32,6 @@ class HeadlessBackend : public Backend {
   void ShowWindow(bool is_maximized) override { maximized = is_maximized; }
   void Minimize() override;
   void PresentHelp(const Image* page) override { help_shown = page != nullptr; }
-  bool ReportFatal(const std::string& message) override {
-    fatal_report = message;
-    return system_message_box;
-  }
   std::optional<int64_t> InlineWorkMicros() const override { return work_micros; }
 
   int screen_width = 1920;
@@ -40,8 +39,6 @@ class HeadlessBackend : public Backend {
   bool maximized = false;
   bool help_shown = false;
   int minimize_count = 0;
-  std::string fatal_report;
-  bool system_message_box = true;  // whether the system's message box can be shown
   int64_t work_micros = 0;  // how long long work seems to take: its result comes that much later
 
  private:

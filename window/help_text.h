@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The help file read into topics of paragraphs. The file is plain text: "#2 Playing" starts
 // topic 2; lines that run on are joined, so the viewer can wrap them to any width.

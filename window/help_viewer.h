@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The help viewer: a second window showing the help file at its contents or at one topic,
 // wrapped to the window's width and drawn at the game's scale. It scrolls, follows the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The session journal's entries. Every input event that reaches the game is written with the
 // PumpEvents call that handled it, and so is every point where the game's clock was set from

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TERM and INT, the signals that ask the program to end, read from a file descriptor that the
 // backend's wait watches beside the display. They are blocked in every thread, so one that comes
@@ -5,6 +8,11 @@
 // events; and no handler runs in the middle of the game's work.
 
 #include <signal.h>
+
+// Blocks the two signals for the whole run, first thing in main. A signal that comes while the
+// program ends, once the backend's wait no longer watches, then stays unread and goes with the
+// process: it cannot kill the program before its temporary folder is removed.
+void BlockQuitSignals();
 
 class QuitSignals {
  public:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "window/sdl_backend.h"
 
 #include <SDL.h>
@@ -295,10 +298,6 @@ void SdlBackend::ShowWindow(bool maximized) {
 }
 
 void SdlBackend::Minimize() { SDL_MinimizeWindow(window_); }
-
-bool SdlBackend::ReportFatal(const std::string& message) {
-  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Korvalith", message.c_str(), nullptr) == 0;
-}
 
 Rect HelpWindowPlace(const Rect& game, const Rect& usable, int width, int height) {
   Rect place{0, 0, std::min(width, usable.w), std::min(height, usable.h)};

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The real window: an SDL window on the desktop, the monotonic clock, and frames presented
 // through the window surface, scaled up by a whole number on large screens.
@@ -59,7 +62,6 @@ class SdlBackend : public Backend {
   void ShowWindow(bool maximized) override;
   void Minimize() override;
   void PresentHelp(const Image* page) override;
-  bool ReportFatal(const std::string& message) override;
   void Wake() override;
 
   int scale() const { return window_scale_; }

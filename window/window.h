@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window: its controls, the event pump with its pacing and timers, input routing,
 // drawing on the surface, message boxes and the help viewer.

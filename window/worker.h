@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Long work (the solver's) away from the game's thread: one job at a time on a single worker
 // thread. The job gets its own cancel flag and never touches the game's state; what it returns

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The X11 connection beneath SDL's window, kept out of the other files: Xlib's names (Font,
 // Window, Status) clash with ours.

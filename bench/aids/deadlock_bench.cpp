@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cheap deadlock checks after a push: their cost on every position along the stored
 // solutions of the shipped levels and one wrong push off them. The game runs them after every
 // push, so they must stay far below a millisecond.

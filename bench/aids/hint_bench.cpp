@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint's latency from every position along the stored solutions of the shipped levels and
 // from positions one wrong push off them: median and worst, and how many were proven. Each is
 // asked as the game asks it on a level just started: with the level's stored solution at hand.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The positions the play aids are measured on: every position along the stored solutions of
 // the shipped levels, and positions one wrong push off them.

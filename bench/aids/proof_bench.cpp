@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The idle proof that a position has no solution left, on the hint bench's positions: how many
 // it proves, how long it takes, and how many the hint proves lost that it leaves unproven. Each
 // is asked as the game asks it on a level just started: with the level's stored solution at hand.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A collection of 10,000 levels, just under the reader's 1 MiB: reading it into a set the chooser
 // shows, and drawing the pictures of one page of twelve boards, as the chooser draws a page.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A program folder whose only level is a long corridor to walk in, with a gem that can never
 // be placed so the level never ends; the shipped pictures are linked in.

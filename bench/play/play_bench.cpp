@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as the player feels it, on the real window: how long a one-cell walk takes at
 // several speed settings against the pacing formula, the time from a key press to the first
 // changed frame, and the CPU used idle in a level and while walking without a stop. The input

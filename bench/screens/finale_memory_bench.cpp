@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The finale for an hour of virtual time: the real program on the headless backend, reached
 // through the finale code at the title. Prints the heap in use and the resident size as the hour
 // goes on; they stay flat. Takes well under a minute.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvalith developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPU of the real program over 10 s at the title, in the password entry and in the finale,
 # driven by xdotool. Needs a display:
 #   xvfb-run -a -s "-screen 0 1024x768x24" bench/screens/screens_cpu.sh build/check/game/korvalith

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks an X window to close the way a desktop's close button does: a WM_DELETE_WINDOW
 // message. Usage: close_window WINDOW-ID (as xdotool prints it).
 #include <X11/Xlib.h>

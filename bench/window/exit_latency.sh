@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvalith developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How soon the program is gone after what ends it: QUIT GAME answered Yes, a fatal file message
 # (level 1 missing) answered OK, the desktop closing the window, and a TERM signal on the title
 # and after a hint in level 1. Five runs each, in a copy of the game folder. Needs a display of 1920 x 1080 (the click positions assume the frame at

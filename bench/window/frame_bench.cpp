@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compose and present of one frame on the real window, at the scale the screen gives.
 // Run under Xvfb: xvfb-run -a -s "-screen 0 1920x1080x24" build/check/bench/window_frame_bench
 // (and with 1024x768x24 for the window at scale 1).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as its players start it, reporting as minimal_window.cpp does, for
 // bench/window/versus_minimal.sh: "first-content MS" when the first present returns, timed from
 // the realtime clock in KORVALITH_SPAWNED (seconds, as bash's EPOCHREALTIME gives it), and

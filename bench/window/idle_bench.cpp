@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CPU used by a loop that only handlers can end, blocked in WaitForInput, over 10 s.
 // Run under Xvfb: xvfb-run -a -s "-screen 0 1920x1080x24" build/check/bench/window_idle_bench
 

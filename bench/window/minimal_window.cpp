@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least an SDL program must do to show what the game shows: the game's window (same hints,
 // size, scale and flags), one frame written through the window surface, then a wait for events.
 // bench/window/versus_minimal.sh measures it beside the game. It reports as the game's probe

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pacing of the pump: a loop of N PumpEvents calls should take N x 100 us of wall time.
 // Run under Xvfb: xvfb-run -a -s "-screen 0 1920x1080x24" build/check/bench/window_pacing_bench
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvalith developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program left alone: CPU over 10 s from /proc once it waits, and its memory.
 # Needs a display: xvfb-run -a -s "-screen 0 1920x1080x24" bench/window/program_idle.sh PROGRAM
 set -euo pipefail

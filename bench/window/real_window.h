@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window on the real backend, loaded and shown as the program does it, for the
 // benchmarks that measure the window itself. Needs a display (run under Xvfb).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first frame on screen, and the resident memory then. The program is started
 // afresh each time; the time runs from its spawning to the return of its first present, when
 // the X server has the pixels. Run under Xvfb:

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvalith developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game beside the least SDL program that shows the same window (minimal_window.cpp), run in
 # turn for several rounds; prints the medians as game / minimal / ratio / goal. Both report their
 # first content and key latency the same way (see game_probe.cpp); CPU is read from

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer opens the help file at topic 1 (contents) from the menu and at topic 2 (playing)
 // from the help icon: the numbers must stay where the game expects them.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed pictures keep the sizes and the black areas that the drawing code relies on, and
 // they are exactly what the generator draws from its sources.
 

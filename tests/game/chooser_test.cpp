@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level chooser on the shipped set and on a collection, driven through the real program.
 
 #include <gtest/gtest.h>
@@ -232,7 +234,7 @@ TEST(Collection, LevelOptionFaults) {
     std::string error;  // the end of the message
   } cases[] = {
       {"missing.txt", 0, "was not found"},
-      {"big.txt", 0, "bytes; a collection may hold 1048576"},
+      {"big.txt", 0, "cannot be read: it is over 1048576 bytes, the most read"},
       {"empty.txt", 0, "holds no levels"},
       {"collection.txt", 5, "has 4 levels; there is no level 5"},
       {"collection.txt", 2, "line 10: the board is 22 x 3 cells; the field holds 18 x 12"},
@@ -263,6 +265,17 @@ TEST(Collection, TheProgramRefusesABadCollectionBeforeAnyWindow) {
       << d.Read("err");
   EXPECT_EQ(run((d.path() / "nothing.txt").string()), 2);
   EXPECT_NE(d.Read("err").find("nothing.txt was not found"), std::string::npos);
+  // A read that fails says what could not be read, not the library's words.
+  EXPECT_EQ(run("/proc/self/pagemap"), 2);
+  EXPECT_NE(d.Read("err").find("korvalith: /proc/self/pagemap cannot be read: Invalid argument"),
+            std::string::npos)
+      << d.Read("err");
+  EXPECT_EQ(run("/dev/zero"), 2);
+  EXPECT_NE(d.Read("err").find("/dev/zero cannot be read: it is not a regular file"),
+            std::string::npos)
+      << d.Read("err");
+  EXPECT_EQ(run((d.path() / "collection.txt").string() + " --level 1 --level 3"), 2);
+  EXPECT_NE(d.Read("err").find("--level is given twice"), std::string::npos) << d.Read("err");
   EXPECT_EQ(run((d.path() / "collection.txt").string() + " --level x"), 2);
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include "tests/support/game_fixture.h"
@@ -11,24 +14,26 @@ TEST(FatalErrorTest, AMissingLevelIsShownInTheWindowAndEndsTheProgram) {
   h.KeyDown(Key::Return, 300);  // answers the message box
   ASSERT_TRUE(h.RunUntil([&] { return h.ended(); }, 5000));
   EXPECT_EQ(h.exit_code(), 1);
-  EXPECT_EQ(h.backend().fatal_report, "") << "the game's own window showed it";
+  EXPECT_NE(h.fatal_message().find("level1"), std::string::npos) << h.fatal_message();
 }
 
-TEST(FatalErrorTest, AMissingPictureIsReportedWithoutTheGamesWindow) {
-  Harness h([](const TempDir& d) { std::filesystem::remove(d.path() / "assets" / "frame.png"); });
-  ASSERT_TRUE(h.RunUntil([&] { return h.ended(); }, 1000));
-  EXPECT_EQ(h.exit_code(), 1);
-  EXPECT_NE(h.backend().fatal_report.find("frame.png"), std::string::npos)
-      << h.backend().fatal_report;
-}
-
-TEST(FatalErrorTest, WhereTheSystemsBoxFailsTheGamesOwnWindowShowsItUntilAnswered) {
-  Harness h([](const TempDir& d) { std::filesystem::remove(d.path() / "assets" / "frame.png"); });
-  h.backend().system_message_box = false;
-  h.KeyDown(Key::Return, 300);
-  ASSERT_TRUE(h.RunUntil([&] { return h.ended(); }, 5000));
-  EXPECT_GE(h.now_ms(), 300) << "it waited for the answer";
-  EXPECT_EQ(h.exit_code(), 1);
+// Before the window is loaded its pictures may be what is missing: the fault is shown in a box
+// of its own, which waits for its answer, or for the window's close as the signals bring it.
+TEST(FatalErrorTest, AMissingPictureIsShownWithoutTheGamesPicturesUntilAnsweredOrClosed) {
+  const struct {
+    const char* name;
+    PlatformEvent answer;
+  } cases[] = {{"Return", MakeEvent(PlatformEvent::Type::KeyDown, Key::Return)},
+               {"close", MakeEvent(PlatformEvent::Type::Close)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h([](const TempDir& d) { std::filesystem::remove(d.path() / "assets" / "frame.png"); });
+    h.Send(c.answer, 300);
+    ASSERT_TRUE(h.RunUntil([&] { return h.ended(); }, 5000));
+    EXPECT_GE(h.now_ms(), 300) << "it waited for the answer";
+    EXPECT_EQ(h.exit_code(), 1);
+    EXPECT_NE(h.fatal_message().find("frame.png"), std::string::npos) << h.fatal_message();
+  }
 }
 
 }  // namespace

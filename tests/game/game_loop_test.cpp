@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include "core/playfield.h"
@@ -54,9 +57,11 @@ TEST(GameLoopTest, ANewRecordIsShownAndSavedAnEqualCountIsNot) {
   h.RunFor(400);
   EXPECT_FALSE(h.w().screen().movesanzeige.visible()) << "the record screen is up";
   h.SaveShot("record-screen");
-  EXPECT_EQ(h.s().BestMoves[1], "999999") << "saved only after the record screen";
-  ContinueToLevel(h, 2);
   EXPECT_EQ(h.s().BestMoves[1], "1");
+  EXPECT_EQ(h.dir().Read("bestmoves").substr(0, 9), "1\r\n999999")
+      << "on disk while the record screen shows: a game ended there keeps it";
+  EXPECT_EQ(h.dir().Read("solutions").substr(0, 3), "R\r\n");
+  ContinueToLevel(h, 2);
   EXPECT_EQ(h.dir().Read("bestmoves").substr(0, 9), "1\r\n999999");
 
   // Back to the title and the same level again in as many moves: no record screen.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A key is up for the game once it goes up anywhere, and the keyboard stays where the player is.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session journal: a recorded session played back ends in the same pixels and data files.
 
 #include <gtest/gtest.h>
@@ -231,9 +233,10 @@ TEST(JournalTest, ARecordingWhoseDataFileIsAFolderMakesNoJournal) {
   ProgramOptions options;
   options.record = out.path() / "journal";
   Harness h([](const TempDir& d) { fs::create_directory(d.path() / "bestmoves"); }, 1920, options);
-  ASSERT_TRUE(h.RunUntil([&] { return h.ended(); }, 1000));
+  h.KeyDown(Key::Return, 300);  // answers the fault's box
+  ASSERT_TRUE(h.RunUntil([&] { return h.ended(); }, 5000));
   EXPECT_EQ(h.exit_code(), 1);
-  EXPECT_EQ(h.backend().fatal_report, "Could not read the file bestmoves: it is a folder.");
+  EXPECT_EQ(h.fatal_message(), "Could not read the file bestmoves: it is a folder.");
   EXPECT_FALSE(fs::exists(out.path() / "journal"));
 }
 

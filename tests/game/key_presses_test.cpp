@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every press acts exactly once, also when the key is up again before the loop looks; a key
 // held on walks on; a short press is one step at every speed.
 

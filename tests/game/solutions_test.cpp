@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,10 +68,13 @@ TEST(SolutionsTest, OnlyTheSavedRecordKeepsItsMoves) {
   s.DataDir = dir.path();
   LoadBestMoves(s);
 
-  SaveSolution(s, 1, 8, "rrrRRRRR");  // another game's 5 stands
+  EXPECT_FALSE(SaveRecord(s, 1, 8, "rrrRRRRR"));  // another game's 5 stands
   EXPECT_TRUE(ReadSolutions(s)[1].empty());
-  SaveSolution(s, 1, 5, "rRRRR");
-  EXPECT_EQ(ReadSolutions(s)[1], "rRRRR");
+  EXPECT_FALSE(SaveRecord(s, 1, 5, "rRRRR")) << "as many moves are no record";
+  EXPECT_TRUE(ReadSolutions(s)[1].empty());
+  EXPECT_TRUE(SaveRecord(s, 1, 4, "rRRR"));
+  EXPECT_EQ(ReadSolutions(s)[1], "rRRR");
+  EXPECT_EQ(s.BestMoves[1], "4");
 
   dir.Write(kSolutionsFileName, "rR\r\nnot moves\r\n");  // edited by hand
   EXPECT_EQ(ReadSolutions(s)[1], "rR");

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each screen, reached through the real program on the virtual clock, against its golden PNG.
 // KORVALITH_UPDATE_GOLDENS=1 rewrites them (see HACKING.md).
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The install's files: the programs answer on the command line, and the desktop finds the
 // entry, the icons, the licences and the manual pages where it looks for them.
 
@@ -84,10 +86,14 @@ TEST_F(Installed, DesktopEntryNamesTheScalableIconAndTheWindowClass) {
   EXPECT_NE(svg.find("viewBox=\"0 0 256 256\""), std::string::npos) << "not square";
 }
 
-// Every licence the copyright file names has its full text beside it.
+// Every licence the copyright file names has its full text beside it. The install is upstream's:
+// its copyright file is the REUSE one, its news its own, nothing of debian/.
 TEST_F(Installed, LicencesOfTheCopyrightFileAreThere) {
   const fs::path docs = prefix_ / "share/doc/korvalith";
   const std::string copyright = ReadAll(docs / "copyright");
+  EXPECT_EQ(copyright, ReadAll(fs::path(KORVALITH_SOURCE_DIR) / ".reuse/dep5"));
+  EXPECT_TRUE(fs::exists(docs / "NEWS.gz"));
+  EXPECT_FALSE(fs::exists(docs / "changelog.gz")) << "Debian's changelog is the package's";
   const struct {
     std::string licence, text;
   } cases[] = {
@@ -107,14 +113,16 @@ TEST_F(Installed, LicencesOfTheCopyrightFileAreThere) {
   }
   EXPECT_EQ(named, shipped) << "the copyright file names other licences than LICENSES/ holds";
 
-  // Debian has no common copy of CC-BY-SA-4.0: the copyright file carries the whole text.
+  // Debian has no common copy of CC-BY-SA-4.0: the package's copyright file carries the whole
+  // text.
+  const std::string debian_copyright = ReadAll(fs::path(KORVALITH_SOURCE_DIR) / "debian/copyright");
   const std::string header = "\nLicense: CC-BY-SA-4.0\n ";
-  size_t at = copyright.find(header);
+  size_t at = debian_copyright.find(header);
   ASSERT_NE(at, std::string::npos) << "no paragraph with the text of CC-BY-SA-4.0";
   std::string text;
-  for (at += header.size() - 1; at < copyright.size() && copyright[at] == ' ';) {
-    const size_t end = copyright.find('\n', at);
-    const std::string line = copyright.substr(at + 1, end - at - 1);
+  for (at += header.size() - 1; at < debian_copyright.size() && debian_copyright[at] == ' ';) {
+    const size_t end = debian_copyright.find('\n', at);
+    const std::string line = debian_copyright.substr(at + 1, end - at - 1);
     text += (line == "." ? "" : line) + "\n";
     at = end == std::string::npos ? end : end + 1;
   }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // An install of this build folder into a temporary prefix, with a home folder for the player
 // beside it, for the tests of the installed game.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as installed: from a read-only prefix, it keeps the player's records in the player's
 // data folder and writes nothing into the install. Waits are for conditions, generous, and
 // never timed: the machine may be busy.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which folder may use which: the platform layer knows nothing of the game, drawing knows
 // nothing of the screens that use it, the solver knows nothing but itself, and the programs
 // around the game (tools, benchmarks, fuzz targets, tests) are used by nobody in it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Only the window layer may talk to SDL: the game above it runs unchanged on the headless
 // backend. A window header that includes SDL would bring it into every file that uses it.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The levels that ship: made from their plain-text source, sound, and solved by the stored
 // solutions under the game's own rules.
 

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's program never aborts on bad input or output: a message and a non-zero exit.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -49,6 +52,8 @@ TEST(ToolkitProgram, BadInputAndOutputAreMessagesNotAborts) {
   dir.Write("many", many_levels);
   dir.Write("level99999999999", FileFromGrid(BoardFromRows({"#####", "#@$.#", "#####"})));
   std::filesystem::create_directories(dir.path() / "blocked" / "level1");  // cannot be written
+  ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);  // no writer: reading would wait
+  dir.Write("titled", std::string("Title: A") + '\0' + "B\x1b[31m\n#####\n#@$.#\n#####\n");
   dir.Write("stale/levels/level1", FileFromGrid(BoardFromRows({"#####", "#@ $.#", "######"})));
   const std::string d = dir.path().string();
   const struct {
@@ -74,6 +79,14 @@ TEST(ToolkitProgram, BadInputAndOutputAreMessagesNotAborts) {
       {"budget not a number", "check " + d + "/file --budget nan", 2, "positive number"},
       {"budget below zero", "check " + d + "/file --budget -1", 2, "positive number"},
       {"folder as a file to measure", "stats " + d, 1, d + ": cannot be read"},
+      {"device as the text to import", "import /dev/zero " + d + "/out", 1,
+       "/dev/zero: cannot be read: it is not a regular file but a device, a pipe or the like"},
+      {"pipe as the level to solve", "solve " + d + "/pipe", 1,
+       d + "/pipe: cannot be read: it is not a regular file"},
+      {"pipe as the source to build", "build " + d + "/pipe " + d + "/out", 1,
+       d + "/pipe: cannot be read: it is not a regular file"},
+      {"title with control characters", "import " + d + "/titled " + d + "/titled-out", 0,
+       "level1 \"A?B?[31m\" (line 2) -> "},
       {"empty file to measure", "stats " + d + "/file", 1,
        d + "/file: is 0 bytes long; a level file needs at least 235"},
       {"unknown character in a source to measure", "stats " + d + "/source", 1,
@@ -161,8 +174,9 @@ TEST(ToolkitProgram, HintSaysWhatTheGameSays) {
        "drU\nHint: the best next push, proven; 7 moves to go\n"},
       {"hint " + d + "/level rRR", 0, "No solution from here: undo with Return\n"},
       {"hint " + d + "/level rRdrUruLL", 0, "solved already\n"},
-      {"hint " + d + "/level rx", 2, d + "/level: move 2 (x) cannot be played\n"},
-      {"hint " + d + "/level l", 2, d + "/level: move 1 (l) cannot be played\n"},
+      // The command line was right: the moves do not fit the level.
+      {"hint " + d + "/level rx", 1, d + "/level: move 2 (x) cannot be played\n"},
+      {"hint " + d + "/level l", 1, d + "/level: move 1 (l) cannot be played\n"},
       {"hint " + d + "/stored/level", 0,
        "rurrddlU\nHint: the best next push, proven; 11 moves to go\n"},
       {"hint " + d + "/stored/level rurr", 0,
@@ -211,7 +225,7 @@ TEST(ToolkitProgram, ImportNamesFileAndLineAndWritesOnlyWholeLevels) {
          while (s.size() <= 1 << 20) s += "100#|";
          return s;
        }(),
-       "is 1048580 bytes; a level text may hold 1048576",
+       "cannot be read: it is over 1048576 bytes, the most read",
        {}},
   };
   int n = 0;

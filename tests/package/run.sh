@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvalith developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The package test: builds the source and binary packages from a temporary clone of the commit
 # (HEAD when not given) and runs lintian on them. Any error, warning or override fails it.
 # It takes a full build with the tests, so ./test.sh leaves it out.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What keys, the mouse and the two timers mean to the game, through the window's real routing.
 
 #include "screens/main_window.h"

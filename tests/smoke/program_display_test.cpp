@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program from its command line: replays, each with a data folder of its own that goes
 // with it, and a collection played with records of its own.
 

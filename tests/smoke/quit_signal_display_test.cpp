@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TERM and INT end the real program in order in every state it waits in: it exits as after
 // QUIT GAME answered Yes, and leaves nothing half-written. Waits are generous and nothing is
 // timed: the machine may be busy (bench/window/exit_latency.sh measures how soon it ends).
@@ -8,6 +10,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -109,5 +113,87 @@ TEST_P(QuitSignalTest, EndsTheProgramInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryState, QuitSignalTest, testing::ValuesIn(kCases));
+
+const std::string kGame = (fs::path(KORVALITH_GAME_DIR) / "korvalith").string();
+
+bool WindowShows() {
+  return RunCommand({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Korvalith$"},
+                    [] {}) == 0;
+}
+
+bool EndsWithin10Seconds(BackgroundProgram& game) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (game.Running() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return !game.Running();
+}
+
+int ExitCode(const BackgroundProgram& game) {
+  return WIFEXITED(game.status()) ? WEXITSTATUS(game.status()) : -WTERMSIG(game.status());
+}
+
+// A second TERM 1 ms after the first comes while the program ends: it still ends in order, and
+// the replay's folder of data files goes with it.
+TEST(QuitSignalTwiceTest, ASecondSignalDuringTheExitStillEndsInOrderAndLeavesNoFolder) {
+  if (!VirtualDisplay::Available()) GTEST_SKIP() << "Xvfb is not installed";
+  const TempDir home;
+  VirtualDisplay display(640, 480);
+  const fs::path temp = home.path() / "tmp";
+  fs::create_directory(temp);
+  const std::map<std::string, std::string> environment = {
+      {"HOME", home.path().string()},
+      {"XDG_DATA_HOME", (home.path() / "data").string()},
+      {"TMPDIR", temp.string()}};
+  const std::string journal = (home.path() / "journal").string();
+  {
+    BackgroundProgram recording({kGame, "--record", journal}, environment,
+                                (home.path() / "record.log").string());
+    ASSERT_TRUE(WindowShows());
+    recording.Signal(SIGTERM);
+    ASSERT_TRUE(EndsWithin10Seconds(recording));
+  }
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    BackgroundProgram replay({kGame, "--replay", journal}, environment,
+                             (home.path() / "replay.log").string());
+    ASSERT_TRUE(WindowShows());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    replay.Signal(SIGTERM);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    replay.Signal(SIGTERM);
+    ASSERT_TRUE(EndsWithin10Seconds(replay));
+    EXPECT_EQ(ExitCode(replay), 0);
+    EXPECT_TRUE(fs::is_empty(temp)) << "the replay's folder was left";
+  }
+}
+
+// The children of a process, from /proc.
+std::vector<pid_t> ChildrenOf(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+  std::vector<pid_t> children;
+  for (pid_t child; in >> child;) children.push_back(child);
+  return children;
+}
+
+// A fault found before the game's window shows a box that ends on TERM like the window, with
+// status 1, and leaves no process of its own behind.
+TEST(QuitSignalTwiceTest, TheBoxOfAFaultBeforeTheWindowEndsOnTheSignal) {
+  if (!VirtualDisplay::Available()) GTEST_SKIP() << "Xvfb is not installed";
+  const TempDir home;
+  VirtualDisplay display(640, 480);
+  const fs::path data = home.path() / "data";
+  fs::create_directories(data / "korvalith" / "bestmoves");  // a folder where the file belongs
+  BackgroundProgram game({kGame},
+                         {{"HOME", home.path().string()}, {"XDG_DATA_HOME", data.string()}},
+                         (home.path() / "game.log").string());
+  ASSERT_TRUE(WindowShows());
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const std::vector<pid_t> children = ChildrenOf(game.pid());
+  game.Signal(SIGTERM);
+  ASSERT_TRUE(EndsWithin10Seconds(game)) << "the box ignored the signal";
+  EXPECT_EQ(ExitCode(game), 1);
+  for (const pid_t child : children)
+    EXPECT_NE(::kill(child, 0), 0) << "process " << child << " of the box outlived the game";
+}
 
 }  // namespace

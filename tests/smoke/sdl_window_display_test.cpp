@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real SDL window on a private X server: it shows the frame where and how large it should,
 // and keys and mouse presses from the X server reach the game's input state.
 // Waits are generous and nothing is timed: the machine may be busy.

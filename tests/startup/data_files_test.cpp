@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "startup/data_files.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +9,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <vector>
 
 #include "tests/support/temp_dir.h"
 #include "window/fatal_error.h"
@@ -54,7 +59,7 @@ TEST(RecordFileTest, SavingRewritesOneLineAndKeepsTheOthersAsRead) {
   EXPECT_EQ(dir.Read("bestmoves"), file) << "loading never rewrites the file";
   EXPECT_EQ(s.BestMoves[1], "abc");
 
-  SaveBestMoves(s, 5, 123);
+  SaveRecord(s, 5, 123, "");
   const std::string expected =
       "abc\r\n" + Repeat("999999\r\n", 3) + "123\r\n" + Repeat("999999\r\n", 95);
   EXPECT_EQ(dir.Read("bestmoves"), expected) << "line 5 replaced, lines past 100 dropped";
@@ -64,16 +69,25 @@ TEST(RecordFileTest, SaveOnANewFileWritesTheRecordOnItsLineAmongTheEmptyOnes) {
   TempDir dir;
   Start s = StartIn(dir);
   LoadBestMoves(s);
-  SaveBestMoves(s, 5, 123);
+  SaveRecord(s, 5, 123, "");
   EXPECT_EQ(dir.Read("bestmoves"), Repeat("999999\r\n", 4) + "123\r\n" + Repeat("999999\r\n", 95));
 }
 
-TEST(RecordFileTest, ShortFileIsFatal) {
+// The message names the folder: a collection's records are not the shipped set's.
+TEST(RecordFileTest, ShortFileIsFatalAndNamesItsFolder) {
   TempDir dir;
   dir.Write("bestmoves", Repeat("999999\r\n", 99));
   Start s = StartIn(dir);
   EXPECT_EQ(FatalMessage([&] { LoadBestMoves(s); }),
-            "Record file bestmoves has 99 lines; it needs 100.");
+            "Record file bestmoves in " + dir.path().string() + " has 99 lines; it needs 100.");
+  const std::filesystem::path collection = dir.path() / "collections" / "mine-0000abcd";
+  std::filesystem::create_directories(collection);
+  std::ofstream(collection / "bestmoves") << Repeat("999999\r\n", 150);
+  std::vector<std::string> records(201);
+  EXPECT_EQ(FatalMessage([&] {
+              LoadRecords({collection, records, 200});
+            }),
+            "Record file bestmoves in " + collection.string() + " has 150 lines; it needs 200.");
 }
 
 TEST(RecordFileTest, RecordValueReadsTheLeadingNumber) {
@@ -184,7 +198,7 @@ TEST(DataFilesTest, AFolderInAFilesPlaceIsFatalAndNamesTheFile) {
     std::function<void(Start&)> action;
     const char* message;
   } cases[] = {
-      {"solutions", [](Start& s) { SaveSolution(s, 1, 999'999, "R"); },
+      {"solutions", [](Start& s) { SaveRecord(s, 1, 5, "R"); },
        "Could not read the solutions file solutions: it is a folder."},
       {"solutions", [](Start& s) { ReadSolutions(s); },
        "Could not read the solutions file solutions: it is a folder."},

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Several games in one folder: saves that interleave, games started together, games killed while
 // saving. The games run as child processes of the test.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -118,16 +122,16 @@ TEST(SharedFolderTest, AGameThatReadTheFileEarlierKeepsTheOthersLowerRecord) {
   LoadBestMoves(a);
   LoadBestMoves(b);
   ASSERT_TRUE(BeatsSavedRecord(a, 1, 8));
-  SaveBestMoves(a, 1, 8);
+  SaveRecord(a, 1, 8, "");
 
   EXPECT_FALSE(BeatsSavedRecord(b, 1, 10));
   EXPECT_EQ(b.BestMoves[1], "8") << "B now knows A's record";
-  SaveBestMoves(b, 1, 10);
+  SaveRecord(b, 1, 10, "");
   EXPECT_EQ(dir.Read("bestmoves"), Records({{1, "8"}}));
   EXPECT_TRUE(BeatsSavedRecord(b, 1, 7));
 
-  SaveBestMoves(a, 2, 30);  // A had not seen B's save; B had not changed anything lower
-  SaveBestMoves(b, 3, 40);
+  SaveRecord(a, 2, 30, "");  // A had not seen B's save; B had not changed anything lower
+  SaveRecord(b, 3, 40, "");
   EXPECT_EQ(dir.Read("bestmoves"), Records({{1, "8"}, {2, "30"}, {3, "40"}}));
 }
 
@@ -151,7 +155,7 @@ TEST(SharedFolderTest, ASaveKeepsEachLevelsLowerRecordInTheFilesOwnWords) {
     s.BestMoves[level++] = c.game;
   }
   dir.Write("bestmoves", Records(file));
-  SaveBestMoves(s, 50, 5);
+  SaveRecord(s, 50, 5, "");
   kept.emplace_back(50, "5");
   EXPECT_EQ(dir.Read("bestmoves"), Records(kept));
   for (int k = 1; k < level; ++k) EXPECT_EQ(s.BestMoves[k], kept[k - 1].second) << "level " << k;
@@ -221,8 +225,8 @@ TEST(SharedFolderTest, InterleavedSavesNeverTearTheFilesNorLoseALowerRecord) {
       LoadBestMoves(s);
       gate.Wait();
       for (int i = 0; i < kSaves; ++i) {
-        SaveBestMoves(s, 1, count(g, i));
-        SaveBestMoves(s, 2 + g, count(g, i));
+        SaveRecord(s, 1, count(g, i), "");
+        SaveRecord(s, 2 + g, count(g, i), "");
         s.StepDelay = g == 0 ? 1000 : 7;
         s.StepPixels = g == 0 ? 8 : 32;
         WriteSpeedFile(s);
@@ -313,7 +317,7 @@ TEST(SharedFolderTest, AGameKilledWhileSavingLeavesAWholeFileAndNoTemporaries) {
       LoadBestMoves(s);
       ::close(ready[0]);
       ::close(ready[1]);  // saving starts now
-      for (int i = 0;; ++i) SaveBestMoves(s, 1 + i % 10, 900'000 - round * 1000 - i);
+      for (int i = 0;; ++i) SaveRecord(s, 1 + i % 10, 900'000 - round * 1000 - i, "");
     });
     ::close(ready[1]);
     char byte;
@@ -339,6 +343,65 @@ TEST(SharedFolderTest, AGameKilledWhileSavingLeavesAWholeFileAndNoTemporaries) {
   Start next = StartIn(dir);
   LoadBestMoves(next);
   EXPECT_EQ(Temporaries(dir), std::vector<std::string>{});
+}
+
+// The calls a save makes, each of which first counts down the steps the saving child may take and
+// kills it at zero, so a game can be killed just before any call of its save.
+int steps_before_kill = 0;
+void Step() {
+  if (steps_before_kill-- == 0) ::raise(SIGKILL);
+}
+int OpenStep(const char* path, int flags, mode_t mode) { return Step(), ::open(path, flags, mode); }
+ssize_t WriteStep(int fd, const void* data, size_t size) { return Step(), ::write(fd, data, size); }
+int FsyncStep(int fd) { return Step(), ::fsync(fd); }
+int CloseStep(int fd) { return Step(), ::close(fd); }
+int RenameStep(const char* from, const char* to) { return Step(), ::rename(from, to); }
+int UnlinkStep(const char* path) { return Step(), ::unlink(path); }
+int FlockStep(int fd, int operation) { return Step(), ::flock(fd, operation); }
+const FileSystemCalls kKillableCalls{OpenStep,   WriteStep,  FsyncStep, CloseStep,
+                                     RenameStep, UnlinkStep, FlockStep};
+
+// A game killed before any step of saving a record leaves the old record with the old solution
+// or the new with the new, both to the game that starts next and to one that runs alongside.
+TEST(SharedFolderTest, ARecordAndItsSolutionAreSavedAsOneStepWhereverTheGameIsKilled) {
+  const std::pair<std::string, std::string> old_pair{"50", "rRRRRRRRRR"}, new_pair{"7", "rRRrRRR"};
+  bool completed = false;
+  for (int steps = 0; !completed && steps < 200; ++steps) {
+    SCOPED_TRACE("killed before step " + std::to_string(steps));
+    TempDir dir;
+    dir.Write("bestmoves", Records({{1, old_pair.first}}));
+    std::string solutions = old_pair.second + "\r\n";
+    for (int k = 2; k <= kLevelCount; ++k) solutions += "\r\n";
+    dir.Write(kSolutionsFileName, solutions);
+    Start alongside = StartIn(dir);
+    LoadBestMoves(alongside);
+    const pid_t game = Fork([&] {
+      Start s = StartIn(dir);
+      LoadBestMoves(s);
+      steps_before_kill = steps;
+      SaveRecord(ShippedRecords(s), 1, 7, new_pair.second, kKillableCalls);
+    });
+    const int status = ExitStatus(game);
+    completed = status == 0;
+    ASSERT_TRUE(completed || status == -1) << status;
+
+    MergeSavedRecords(ShippedRecords(alongside));
+    const std::pair<std::string, std::string> seen{alongside.BestMoves[1],
+                                                   ReadSolutions(alongside)[1]};
+    Start next = StartIn(dir);
+    LoadBestMoves(next);
+    const std::pair<std::string, std::string> found{next.BestMoves[1], ReadSolutions(next)[1]};
+    EXPECT_TRUE(found == old_pair || found == new_pair) << found.first << " " << found.second;
+    EXPECT_EQ(seen, found) << "the game alongside saw the same pair";
+    if (completed) {
+      EXPECT_EQ(found, new_pair);
+    }
+    EXPECT_EQ(dir.Read("bestmoves").substr(0, found.first.size() + 2), found.first + "\r\n")
+        << "the next start finished the save on disk";
+    EXPECT_EQ(dir.Read(kSolutionsFileName).substr(0, found.second.size() + 2),
+              found.second + "\r\n");
+  }
+  EXPECT_TRUE(completed) << "a save without a kill";
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/support/harness.h"
 
 #include "startup/program.h"
@@ -40,7 +43,8 @@ void Harness::GameThread() {
   try {
     const int code =
         RunProgram(start_, backend_, dir_.path(), options_,
-                   {[this](Window& w) { window_ = &w; }, [this](Game& g) { game_ = &g; }});
+                   {[this](Window& w) { window_ = &w; }, [this](Game& g) { game_ = &g; },
+                    [this](const std::string& message) { fatal_message_ = message; }});
     exit_code_ = code;
   } catch (const Stop&) {
   } catch (const std::exception& e) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The real program on the headless backend, driven by scripted input on a virtual clock.
 // The game runs on a thread of its own but never at the same time as the test: it runs only
@@ -58,6 +61,8 @@ class Harness {
   bool ended() const { return exit_code_.has_value(); }
   int exit_code() const { return exit_code_.value_or(-1); }
   const std::string& error() const { return error_; }
+  // The message of the fatal fault the program showed, if any.
+  const std::string& fatal_message() const { return fatal_message_; }
 
  private:
   struct Stop {};
@@ -80,5 +85,6 @@ class Harness {
   int64_t deadline_ = 0;
   std::optional<int> exit_code_;
   std::string error_;
+  std::string fatal_message_;
   std::thread thread_;
 };

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Level files written as rows of text for tests: '#' wall, '@' player, '+' player on target,
 // '$' gem, '*' gem on target, '.' target, ' ' floor. The rows start at the grid's top-left

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What tests that drive the screens share: pictures from the shipped assets, cells of the
 // surface, and the few steps that bring the program to a screen.

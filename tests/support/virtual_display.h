@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A private X server (Xvfb) for one test, and the X tools that look at it and type into it.
 
@@ -48,6 +51,7 @@ class BackgroundProgram {
 
   bool Running();
   void Signal(int sig);
+  pid_t pid() const { return pid_; }
   // How it ended, as waitpid tells it, once Running() has seen it end.
   int status() const { return status_; }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A game on the headless backend without the program around it, for testing drawing routines
 // one call at a time, with the game's handlers on the window. The layers start as an open

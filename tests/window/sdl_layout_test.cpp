@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the real window sizes and places the game's frame, and which key codes SDL's keys become.
 
 #include <SDL_keycode.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames and blocking waits: a change is shown within a refresh even when the loop that made it
 // goes straight back to waiting, and never more often than once per refresh.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A seeded room generator: draws a room, places the targets, pulls the gems away from them as
 // far as a reverse search takes them, places the figure, and keeps what the solver proves. The

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The levels' source of truth: one plain-text file holding, for each level in order, its title,
 // its optimal solution with the move and push counts, and its board.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The finale's banner: a noisy blue trace calming down, swelling into a band, breaking into bars.
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opaque tiles: three floors, the brick wall and the finale's field.
 
 #include <cmath>

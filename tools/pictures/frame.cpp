@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's background: diagonal wooden planks with blue studs around the playfield, a wooden
 // bar with the three number slots, and a purple strip naming them.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korvalith-pictures OUT_DIR [--preview DIR]
 // Draws every picture of the game into OUT_DIR (the repo's assets/); with --preview also the
 // contact sheet and mock-ups of the screens, which are for looking at, not for shipping.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walking girl: long orange hair, a blue dress. Drawn as letters on a 32x32 grid, one letter
 // per colour, then outlined; the step tables below move her limbs, body and hair frame by frame.
 

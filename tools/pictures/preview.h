@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Pictures for the artist only, never shipped: the sheet enlarged with numbers, and a level
 // mock-up.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puts every cell in its numbered place: 10 columns by 15 rows, numbered row by row.
 
 #include <stdexcept>

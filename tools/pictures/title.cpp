@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title: KORVALITH in two lines of blue ornamental capitals with white sparkles, over a
 // double blue rule. Below the rule the picture stays black: the menu buttons stand there.
 
