@@ -114,6 +114,7 @@ class Search {
   void Arrive(uint32_t parent, const uint8_t* child, uint64_t hash, int moved, int gem, int to,
               uint32_t cost, SolveResult& result);
   uint32_t Keep(const uint8_t* key, uint64_t hash, uint32_t known, const Node& node);
+  // The twins (search_twins.cpp).
   bool CoveredByTwin(const uint8_t* key, uint32_t cost, uint32_t self);
   uint32_t StraightSteps(int a, int b) const;
   const LineRest* OnLine(const uint8_t* key) const;
