@@ -22,8 +22,8 @@ inline constexpr int FinaleTile = 62;
 inline constexpr int kCellSize = 32;
 inline constexpr int kGridLeft = kCellSize;  // inside the frame, one cell wide
 inline constexpr int kGridTop = kCellSize;
-inline constexpr int kGridRight = 576;   // corner of the last column
-inline constexpr int kGridBottom = 384;  // corner of the last row
+inline constexpr int kGridRight = kGridLeft + (kColumns - 1) * kCellSize;  // the last column's
+inline constexpr int kGridBottom = kGridTop + (kRows - 1) * kCellSize;     // and row's corner
 // The field's last pixel column and row, where screens drawn over the level end.
 inline constexpr int kFieldRight = kGridRight + kCellSize - 1;
 inline constexpr int kFieldBottom = kGridBottom + kCellSize - 1;

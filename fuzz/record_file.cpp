@@ -11,7 +11,7 @@
 #include "window/fatal_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::array<std::string, 101> records;
+  RecordLines records;
   try {
     records = RecordsFromText(std::string(reinterpret_cast<const char*>(data), size));
   } catch (const FatalFileError&) {

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr Rgb kHintColour{40, 220, 255};
-
 void Frame(Window& w, int x, int y, int thickness, Rgb colour) {
   const int r = x + kCellSize - 1, b = y + kCellSize - 1, t = thickness - 1;
   w.FillBox(x, y, r, y + t, colour);
@@ -29,9 +27,9 @@ void DrawCellMark(Game& g, int x, int y, CellMark mark) {
       DrawTile(w, x, y, NrErmitteln(g.s, x, y, g.s.FloorTile), 0);
       if (ObjectAt(g.s, x, y) == Cell::Gem) DrawTile(w, x, y, Sprite::GemTile, 0);
       break;
-    case CellMark::Chosen: Frame(w, x, y, 2, {255, 214, 40}); break;
-    case CellMark::Refused: Frame(w, x, y, 2, {230, 40, 40}); break;
-    case CellMark::Dead: Frame(w, x, y, 3, {200, 0, 0}); break;
+    case CellMark::Chosen: Frame(w, x, y, 2, kChosenColour); break;
+    case CellMark::Refused: Frame(w, x, y, 2, kRefusedColour); break;
+    case CellMark::Dead: Frame(w, x, y, 3, kDeadColour); break;
     case CellMark::HintGem: Frame(w, x, y, 2, kHintColour); break;
   }
   w.Refresh(w.screen().Screen);

@@ -11,6 +11,12 @@
 
 enum class CellMark { None, Chosen, Refused, Dead, HintGem };
 
+// The marks' colours; the hint's dots and arrow have the hint gem's.
+inline constexpr Rgb kChosenColour{255, 214, 40};
+inline constexpr Rgb kRefusedColour{230, 40, 40};
+inline constexpr Rgb kDeadColour{200, 0, 0};
+inline constexpr Rgb kHintColour{40, 220, 255};
+
 // Draws the mark round the cell with corner (x, y), or with None draws the cell again as the
 // level shows it; shown at once.
 void DrawCellMark(Game& g, int x, int y, CellMark mark);

@@ -8,6 +8,13 @@
 #include "core/playfield.h"
 #include "graphics/tiles.h"
 
+namespace {
+
+constexpr int kWalkFrames = 8;           // the figure's walk, frame_base onwards
+constexpr int kPixelsPerWalkFrame = 20;  // of her glide, before the next frame shows
+
+}  // namespace
+
 void DrawSprite(Game& g, int box, int x, int y, int n, int refresh) {
   Window& w = g.w;
   PictureBox& b = *w.screen().Sprite[static_cast<size_t>(box)];
@@ -51,11 +58,11 @@ void AnimateMove(Game& g, Direction d, bool push) {
     DrawSprite(g, kPlayerBox, lv.PlayerX, lv.PlayerY, frame, 1);
     lv.WalkDistance += step;
     for (int i = 0; i < g.s.StepDelay; ++i) g.w.PumpEvents();
-    if (lv.WalkDistance >= 20) {
+    if (lv.WalkDistance >= kPixelsPerWalkFrame) {
       ++lv.WalkFrame;
       lv.WalkDistance = 0;
     }
-    if (lv.WalkFrame == 8) lv.WalkFrame = 0;
+    if (lv.WalkFrame == kWalkFrames) lv.WalkFrame = 0;
   }
   if (push) DrawTile(g.w, lv.PlayerX + info.dx, lv.PlayerY + info.dy, Sprite::GemTile, 0);
 }

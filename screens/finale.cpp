@@ -52,8 +52,8 @@ void Finale(Game& g) {
   w.SetCaption(f.levelanzeige, "");
   w.SetCaption(f.movesanzeige, "");
   w.SetCaption(f.BMoves, "");
-  for (int i = 0; i < 12; ++i) {
-    for (int j = 0; j < 18; ++j) {
+  for (int i = 0; i < kRows; ++i) {
+    for (int j = 0; j < kColumns; ++j) {
       DrawTile(w, kGridLeft + kCellSize * j, kGridTop + kCellSize * i, Sprite::FinaleTile, 0);
       w.PumpEvents();
     }
@@ -67,7 +67,7 @@ void Banner(Game& g, const std::string& text, int row) {
   const std::string padded = "   " + text + "   ";
   const int y = kCellSize * row;
   w.PumpEvents();
-  for (int j = 0; j < 18; ++j) {
+  for (int j = 0; j < kColumns; ++j) {
     DrawTile(w, kGridLeft + kCellSize * j, y, Sprite::FinaleTile, 0);
     w.PumpEvents();
   }

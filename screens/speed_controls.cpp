@@ -9,6 +9,10 @@
 
 namespace {
 
+// A count of the idle seconds' cycle (100..999) past its timeout: the timer then leaves the speed
+// controls alone until they are used again.
+constexpr int16_t kIdlePastTheTimeout = 899;
+
 void SetSpeedControlsVisible(Game& g, bool visible) {
   FScreen& f = g.w.screen();
   for (Control* c : std::initializer_list<Control*>{&f.SL_Speed, &f.Label1, &f.Label2, &f.LA_Speed})
@@ -25,7 +29,7 @@ void SetIconsVisible(Game& g, bool visible) {
 
 void ShowIcons(Game& g, int flag) {
   SetIconsVisible(g, flag != 0);
-  if (flag == 0) g.s.IdleSeconds = 899;
+  if (flag == 0) g.s.IdleSeconds = kIdlePastTheTimeout;
   g.w.Repaint(g.w.screen().Screen);
 }
 

@@ -3,6 +3,10 @@
 
 #include "solver/deadlock.h"
 
+#include <array>
+
+#include "solver/flood.h"
+
 namespace {
 
 class Freeze {
@@ -50,25 +54,28 @@ class Freeze {
 std::array<bool, kCells> DeadCells(const Grid& grid) {
   // Pulling a gem back from every target finds each cell it could have been pushed from.
   std::array<bool, kCells> alive{};
-  std::vector<int> todo;
+  std::array<int, kCells + 1> queue;
+  size_t targets = 0;
   for (int i = 0; i < kCells; ++i) {
     if (!IsTarget(grid.codes[static_cast<size_t>(i)])) continue;
     alive[static_cast<size_t>(i)] = true;
-    todo.push_back(i);
+    queue[targets++] = i;
   }
   const auto open = [&](int cell) {
     return cell >= 0 && !IsWall(grid.codes[static_cast<size_t>(cell)]);
   };
-  while (!todo.empty()) {
-    const int at = todo.back();
-    todo.pop_back();
-    for (int d = 0; d < 4; ++d) {
-      const int from = Neighbour(at, d), pusher = from < 0 ? -1 : Neighbour(from, d);
-      if (!open(from) || !open(pusher) || alive[static_cast<size_t>(from)]) continue;
-      alive[static_cast<size_t>(from)] = true;
-      todo.push_back(from);
-    }
-  }
+  const auto neighbours = [](int cell) {
+    return std::array<int, 4>{Neighbour(cell, 0), Neighbour(cell, 1), Neighbour(cell, 2),
+                              Neighbour(cell, 3)};
+  };
+  // A gem comes from `from` when the figure has room behind it to push it on.
+  const auto join = [&](int from, int, int d) {
+    const int pusher = from < 0 ? -1 : Neighbour(from, d);
+    if (!open(from) || !open(pusher) || alive[static_cast<size_t>(from)]) return 0;
+    alive[static_cast<size_t>(from)] = true;
+    return 1;
+  };
+  Flood(queue.data(), targets, neighbours, join);
   std::array<bool, kCells> dead{};
   for (int i = 0; i < kCells; ++i)
     dead[static_cast<size_t>(i)] =

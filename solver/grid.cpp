@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "solver/flood.h"
+
 namespace {
 // Bytes 1 to 15 and 232 to 235 of a file carry nothing for the game; we fill them with a
 // readable label so that a level file is recognisable in a hex dump.
@@ -82,20 +84,21 @@ std::array<int, kCells> StepsFrom(const Grid& grid, int start, bool gems_block) 
   std::array<int, kCells> steps;
   steps.fill(kUnreached);
   steps[static_cast<size_t>(start)] = kStartCell;
-  std::array<int, kCells> queue;
-  size_t head = 0, tail = 0;
-  queue[tail++] = start;
-  while (head < tail) {
-    const int cell = queue[head++];
-    for (Direction d : kTryOrder) {
-      const int next = Neighbour(cell, d);
-      if (next < 0 || steps[static_cast<size_t>(next)] != kUnreached) continue;
-      const uint8_t code = grid.codes[static_cast<size_t>(next)];
-      if (IsWall(code) || (gems_block && HasGem(code))) continue;
-      steps[static_cast<size_t>(next)] = DirectionIndex(d);
-      queue[tail++] = next;
-    }
-  }
+  std::array<int, kCells + 1> queue;
+  queue[0] = start;
+  const auto neighbours = [](int cell) {
+    std::array<int, 4> next;
+    for (size_t i = 0; i < next.size(); ++i) next[i] = Neighbour(cell, kTryOrder[i]);
+    return next;
+  };
+  const auto join = [&](int next, int, int i) {
+    if (next < 0 || steps[static_cast<size_t>(next)] != kUnreached) return 0;
+    const uint8_t code = grid.codes[static_cast<size_t>(next)];
+    if (IsWall(code) || (gems_block && HasGem(code))) return 0;
+    steps[static_cast<size_t>(next)] = DirectionIndex(kTryOrder[static_cast<size_t>(i)]);
+    return 1;
+  };
+  Flood(queue.data(), 1, neighbours, join);
   return steps;
 }
 

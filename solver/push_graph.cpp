@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "solver/flood.h"
+
 std::string PushPosition::Key() const {
   std::string key(gems.begin(), gems.end());
   key.push_back(static_cast<char>(figure));
@@ -16,24 +18,11 @@ PushPosition PushPosition::FromKey(const std::string& key) {
   return {{key.begin(), key.end() - 1}, static_cast<uint8_t>(key.back())};
 }
 
-PushRoom::PushRoom(const Grid& grid) : grid_(grid), room_cell_(kCells, -1) {
-  const auto room = RoomOf(grid);
-  for (int i = 0; i < kCells; ++i) {
-    if (!room[static_cast<size_t>(i)]) continue;
-    room_cell_[static_cast<size_t>(i)] = Size();
-    grid_cell_.push_back(i);
-  }
+PushRoom::PushRoom(const Grid& grid) : grid_(grid), room_(grid, RoomOf(grid)) {
   std::vector<uint8_t> gems;
   for (int c = 0; c < Size(); ++c) {
-    const int cell = GridCell(c);
-    std::array<int, 4> next{};
-    for (int d = 0; d < 4; ++d) {
-      const int g = Neighbour(cell, d);
-      next[static_cast<size_t>(d)] = g < 0 ? -1 : RoomCell(g);
-    }
-    next_.push_back(next);
-    target_.push_back(::IsTarget(grid.codes[static_cast<size_t>(cell)]));
-    if (HasGem(grid.codes[static_cast<size_t>(cell)])) gems.push_back(static_cast<uint8_t>(c));
+    if (HasGem(grid.codes[static_cast<size_t>(GridCell(c))]))
+      gems.push_back(static_cast<uint8_t>(c));
   }
   for (int i = 0; i < kCells; ++i) {
     const uint8_t code = grid.codes[static_cast<size_t>(i)];
@@ -46,19 +35,16 @@ PushRoom::PushRoom(const Grid& grid) : grid_(grid), room_cell_(kCells, -1) {
 std::bitset<kCells> PushRoom::Walkable(const std::vector<uint8_t>& gems, int figure) const {
   std::bitset<kCells> blocked, reached;
   for (uint8_t g : gems) blocked.set(g);
-  std::array<int, kCells> todo;
-  size_t count = 0;
-  todo[count++] = figure;
+  std::array<int, kCells + 1> queue;
+  queue[0] = figure;
   reached.set(static_cast<size_t>(figure));
-  while (count > 0) {
-    const int cell = todo[--count];
-    for (int next : next_[static_cast<size_t>(cell)]) {
-      if (next < 0 || reached[static_cast<size_t>(next)] || blocked[static_cast<size_t>(next)])
-        continue;
-      reached.set(static_cast<size_t>(next));
-      todo[count++] = next;
-    }
-  }
+  const auto neighbours = [&](int cell) { return room_.next[static_cast<size_t>(cell)]; };
+  Flood(queue.data(), 1, neighbours, [&](int next, int, int) {
+    if (next < 0 || reached[static_cast<size_t>(next)] || blocked[static_cast<size_t>(next)])
+      return 0;
+    reached.set(static_cast<size_t>(next));
+    return 1;
+  });
   return reached;
 }
 
@@ -109,11 +95,11 @@ std::vector<PushStep> PushRoom::Steps(const PushPosition& p, bool pull) const {
       // Pushing in direction d: the figure stands behind the gem, the gem moves ahead.
       // Pulling in direction d: the figure stands ahead of the gem and steps on ahead.
       const int stand =
-          next_[static_cast<size_t>(gem)][static_cast<size_t>(pull ? d : OppositeOf(d))];
+          room_.next[static_cast<size_t>(gem)][static_cast<size_t>(pull ? d : OppositeOf(d))];
       if (stand < 0 || !walkable[static_cast<size_t>(stand)]) continue;
-      const int to = pull ? stand : next_[static_cast<size_t>(gem)][static_cast<size_t>(d)];
+      const int to = pull ? stand : room_.next[static_cast<size_t>(gem)][static_cast<size_t>(d)];
       const int figure_after =
-          pull ? next_[static_cast<size_t>(stand)][static_cast<size_t>(d)] : gem;
+          pull ? room_.next[static_cast<size_t>(stand)][static_cast<size_t>(d)] : gem;
       if (pull ? !free(figure_after) : !free(to)) continue;
       std::vector<uint8_t> gems = p.gems;
       gems[i] = static_cast<uint8_t>(to);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "solver/grid.h"
+#include "solver/room.h"
 
 struct PushPosition {
   std::vector<uint8_t> gems;  // room cells, ascending
@@ -36,10 +37,10 @@ class PushRoom {
  public:
   explicit PushRoom(const Grid& grid);
 
-  int Size() const { return static_cast<int>(grid_cell_.size()); }
-  int GridCell(int room_cell) const { return grid_cell_[static_cast<size_t>(room_cell)]; }
-  int RoomCell(int grid_cell) const { return room_cell_[static_cast<size_t>(grid_cell)]; }
-  bool IsTarget(int room_cell) const { return target_[static_cast<size_t>(room_cell)]; }
+  int Size() const { return room_.n; }
+  int GridCell(int room_cell) const { return room_.grid_cell[static_cast<size_t>(room_cell)]; }
+  int RoomCell(int grid_cell) const { return room_.room_cell[static_cast<size_t>(grid_cell)]; }
+  bool IsTarget(int room_cell) const { return room_.target[static_cast<size_t>(room_cell)]; }
 
   PushPosition Start() const { return start_; }
   // Gems given as room cells in any order, the figure at a room cell.
@@ -58,10 +59,7 @@ class PushRoom {
 
  private:
   Grid grid_;
-  std::vector<int> grid_cell_;            // room cell -> grid cell
-  std::vector<int> room_cell_;            // grid cell -> room cell, -1 outside
-  std::vector<std::array<int, 4>> next_;  // room neighbours in Neighbour's order, -1 if none
-  std::vector<bool> target_;
+  Room room_;
   bool gem_stuck_off_target_ = false;  // a gem outside the room and not on a target
   PushPosition start_;
 

@@ -8,51 +8,28 @@
 #include <queue>
 #include <utility>
 
-namespace {
+#include "solver/flood.h"
 
-void NumberCells(const Grid& grid, const std::array<bool, kCells>& inside, SearchRoom& room) {
-  std::vector<int> compact(kCells, -1);
-  for (int i = 0; i < kCells; ++i) {
-    if (!inside[static_cast<size_t>(i)]) continue;
-    compact[static_cast<size_t>(i)] = room.n++;
-    room.grid_cell.push_back(i);
-  }
-  const size_t n = static_cast<size_t>(room.n);
-  room.next.resize(n);
-  room.target.resize(n);
-  for (int c = 0; c < room.n; ++c) {
-    const int cell = room.grid_cell[static_cast<size_t>(c)];
-    for (int d = 0; d < 4; ++d) {
-      const int g = Neighbour(cell, d);
-      room.next[static_cast<size_t>(c)][static_cast<size_t>(d)] =
-          g < 0 ? -1 : compact[static_cast<size_t>(g)];
-    }
-    if (IsTarget(grid.codes[static_cast<size_t>(cell)])) {
-      room.target[static_cast<size_t>(c)] = true;
-      room.targets.push_back(c);
-    }
-  }
-}
+namespace {
 
 // The areas around each cell taken as a wall.
 void FindSideAreas(SearchRoom& room) {
   const size_t n = static_cast<size_t>(room.n);
-  std::vector<int> queue;
+  std::vector<int> queue(n + 1);
   room.side_area.assign(n * n, 255);
+  const auto neighbours = [&](int cell) { return room.next[static_cast<size_t>(cell)]; };
   for (int c = 0; c < room.n; ++c) {
     uint8_t* area = room.side_area.data() + static_cast<size_t>(c) * n;
     for (int s = 0; s < 4; ++s) {
       const int start = room.next[static_cast<size_t>(c)][static_cast<size_t>(s)];
       if (start < 0 || area[start] != 255) continue;
       area[start] = static_cast<uint8_t>(s);
-      queue.assign(1, start);
-      for (size_t head = 0; head < queue.size(); ++head) {
-        for (int next : room.next[static_cast<size_t>(queue[head])]) {
-          if (next < 0 || next == c || area[next] != 255) continue;
-          area[next] = static_cast<uint8_t>(s);
-          queue.push_back(next);
-        }
-      }
+      queue[0] = start;
+      Flood(queue.data(), 1, neighbours, [&](int next, int, int) {
+        if (next < 0 || next == c || area[next] != 255) return 0;
+        area[next] = static_cast<uint8_t>(s);
+        return 1;
+      });
     }
   }
 }
@@ -64,33 +41,39 @@ void FindPushDistances(SearchRoom& room) {
   const size_t n = static_cast<size_t>(room.n);
   const size_t targets = room.targets.size();
   room.push_distance.assign(targets * n * 16, kNoWay);
-  std::vector<uint16_t> dist(n * 4);
-  std::vector<std::pair<int, int>> todo;
+  std::vector<uint16_t> dist(n * 4);  // [c * 4 + s]
+  std::vector<int> queue(n * 4 + 1);
   room.dead.assign(n, true);
+  // A gem on `to` with the player on side s came from the cell on that side, pushed by her from
+  // beyond it; before that she may have stood on any side of it in the same area.
+  const auto before = [&](int at) {
+    std::array<int, 4> earlier = {-1, -1, -1, -1};
+    const int to = at / 4, s = at % 4;
+    const int from = room.next[static_cast<size_t>(to)][static_cast<size_t>(s)];
+    const int stood = room.next[static_cast<size_t>(from)][static_cast<size_t>(s)];
+    if (stood < 0) return earlier;
+    for (int s2 = 0; s2 < 4; ++s2) {
+      const int side = room.next[static_cast<size_t>(from)][static_cast<size_t>(s2)];
+      if (side >= 0 && room.Area(from, side) == room.Area(from, stood))
+        earlier[static_cast<size_t>(s2)] = from * 4 + s2;
+    }
+    return earlier;
+  };
+  const auto join = [&](int earlier, int at, int) {
+    if (earlier < 0 || dist[static_cast<size_t>(earlier)] != kNoWay) return 0;
+    dist[static_cast<size_t>(earlier)] = static_cast<uint16_t>(dist[static_cast<size_t>(at)] + 1);
+    return 1;
+  };
   for (size_t t = 0; t < targets; ++t) {
     std::fill(dist.begin(), dist.end(), kNoWay);
-    todo.clear();
+    size_t starts = 0;
     const int goal = room.targets[t];
     for (int s = 0; s < 4; ++s) {
       if (room.next[static_cast<size_t>(goal)][static_cast<size_t>(s)] < 0) continue;
       dist[static_cast<size_t>(goal) * 4 + static_cast<size_t>(s)] = 0;
-      todo.emplace_back(goal, s);
+      queue[starts++] = goal * 4 + s;
     }
-    for (size_t head = 0; head < todo.size(); ++head) {
-      const auto [to, s] = todo[head];
-      const uint16_t here = dist[static_cast<size_t>(to) * 4 + static_cast<size_t>(s)];
-      const int from = room.next[static_cast<size_t>(to)][static_cast<size_t>(s)];
-      const int stood = room.next[static_cast<size_t>(from)][static_cast<size_t>(s)];
-      if (stood < 0) continue;
-      for (int s2 = 0; s2 < 4; ++s2) {
-        const int side = room.next[static_cast<size_t>(from)][static_cast<size_t>(s2)];
-        if (side < 0 || room.Area(from, side) != room.Area(from, stood)) continue;
-        uint16_t& d = dist[static_cast<size_t>(from) * 4 + static_cast<size_t>(s2)];
-        if (d != kNoWay) continue;
-        d = static_cast<uint16_t>(here + 1);
-        todo.emplace_back(from, s2);
-      }
-    }
+    Flood(queue.data(), starts, before, join);
     for (int c = 0; c < room.n; ++c) {
       for (int mask = 1; mask < 16; ++mask) {
         uint16_t best = kNoWay;
@@ -112,9 +95,15 @@ std::vector<uint16_t> FindSideSteps(SearchRoom& room) {
   const size_t n = static_cast<size_t>(room.n);
   std::vector<uint16_t> round(n * 16, kNoWay);
   std::vector<int> steps(n);
-  std::vector<int> queue;
+  std::vector<int> queue(n + 1);
   room.side_steps.assign(n * 4 * n, kNoWay);
+  const auto neighbours = [&](int cell) { return room.next[static_cast<size_t>(cell)]; };
   for (int c = 0; c < room.n; ++c) {
+    const auto join = [&](int next, int at, int) {
+      if (next < 0 || next == c || steps[static_cast<size_t>(next)] >= 0) return 0;
+      steps[static_cast<size_t>(next)] = steps[static_cast<size_t>(at)] + 1;
+      return 1;
+    };
     for (int s = 0; s < 4; ++s) {
       const int from = room.next[static_cast<size_t>(c)][static_cast<size_t>(s)];
       if (from < 0) continue;
@@ -122,14 +111,8 @@ std::vector<uint16_t> FindSideSteps(SearchRoom& room) {
           room.side_steps.data() + (static_cast<size_t>(c) * 4 + static_cast<size_t>(s)) * n;
       std::fill(steps.begin(), steps.end(), -1);
       steps[static_cast<size_t>(from)] = 0;
-      queue.assign(1, from);
-      for (size_t head = 0; head < queue.size(); ++head) {
-        for (int next : room.next[static_cast<size_t>(queue[head])]) {
-          if (next < 0 || next == c || steps[static_cast<size_t>(next)] >= 0) continue;
-          steps[static_cast<size_t>(next)] = steps[static_cast<size_t>(queue[head])] + 1;
-          queue.push_back(next);
-        }
-      }
+      queue[0] = from;
+      Flood(queue.data(), 1, neighbours, join);
       for (int p = 0; p < room.n; ++p) {
         if (steps[static_cast<size_t>(p)] >= 0)
           to_side[p] = static_cast<uint16_t>(steps[static_cast<size_t>(p)]);
@@ -182,8 +165,7 @@ void FindGemMoves(const std::vector<uint16_t>& round, SearchRoom& room) {
 }  // namespace
 
 SearchRoom MakeRoom(const Grid& grid, const std::array<bool, kCells>& inside) {
-  SearchRoom room;
-  NumberCells(grid, inside, room);
+  SearchRoom room(grid, inside);
   FindSideAreas(room);
   FindPushDistances(room);
   FindGemMoves(FindSideSteps(room), room);

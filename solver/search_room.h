@@ -2,25 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The room as the solver's search sees it: the cells the figure can ever stand on, numbered
-// 0..n-1, and the tables its estimates read, worked out once per search.
+// The room as the solver's search sees it: its cells, and the tables its estimates read, worked
+// out once per search.
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "solver/grid.h"
+#include "solver/room.h"
 
-inline constexpr int kFar = 1 << 20;  // no way there
-inline constexpr uint16_t kNoWay = 0xFFFF;
+struct SearchRoom : Room {
+  using Room::Room;
 
-// The room boiled down to the cells the player can ever stand on, numbered 0..n-1.
-struct SearchRoom {
-  int n = 0;
-  std::vector<int> grid_cell;            // compact -> grid index
-  std::vector<std::array<int, 4>> next;  // compact neighbours, -1 for a wall
-  std::vector<bool> target;
-  std::vector<int> targets;
   // [c * n + p]: with a gem on c and no other gem, the side of c (0-3, the first in the order
   // of Neighbour) whose area holds p; 255 for p == c.
   std::vector<uint8_t> side_area;

@@ -185,13 +185,14 @@ void LoadRecords(const RecordBook& book) {
   for (size_t k = 1; k < book.records.size(); ++k) book.records[k] = lines[k - 1];
 }
 
-std::array<std::string, 101> RecordsFromText(const std::string& text) {
+RecordLines RecordsFromText(const std::string& text) {
   const auto lines = SplitLines(text);
   if (lines.size() < static_cast<size_t>(kRecordLines)) {
     throw FatalFileError("Record file " + std::string(kRecordFileName) + " has " +
-                         std::to_string(lines.size()) + " lines; it needs 100.");
+                         std::to_string(lines.size()) + " lines; it needs " +
+                         std::to_string(kRecordLines) + ".");
   }
-  std::array<std::string, 101> records;
+  RecordLines records;
   for (int k = 1; k <= kRecordLines; ++k) records[k] = lines[k - 1];
   return records;
 }

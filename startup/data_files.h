@@ -20,7 +20,6 @@ inline constexpr const char* kSolutionsFileName = "solutions";
 inline constexpr const char* kSpeedFileName = "speed";
 inline constexpr const char* kPairFileName = "bestmoves.pending";
 inline constexpr const char* kNoRecord = "999999";
-inline constexpr int kRecordLines = 100;
 
 // The records of one set of levels and the folder that keeps them: the shipped set's in the
 // player's data folder, a collection's in a folder of its own. Both files have the same form.
@@ -89,7 +88,7 @@ int64_t RecordValue(const std::string& record);
 
 // Records 1 to 100 from the record file's text: its first 100 lines exactly as they stand.
 // Fewer lines are a FatalFileError.
-std::array<std::string, 101> RecordsFromText(const std::string& text);
+RecordLines RecordsFromText(const std::string& text);
 
 // The record file's text for records 1 to 100 (or as many as `records` holds past index 0).
 std::string RecordFileText(std::span<const std::string> records);

@@ -6,12 +6,13 @@
 #include <array>
 
 void InitPasswords(Start& s) {
-  static constexpr std::array<const char*, 39> kPasswords = {
+  // Every level but the first has one.
+  static constexpr std::array<const char*, kLevelCount - 1> kPasswords = {
       "TORVANEL",   "QUILMARE",  "BRESKOTH",  "VANTERIL",  "MOSSGRAVE", "ORPHELIN",  "ZANTHIRE",
       "KELMWORTH",  "DRUSILVEN", "FERNHALDT", "GLAUBRIX",  "HOLTRAMEN", "ISKERVAAL", "JORUNDEL",
       "LUMBRASCO",  "MERIDANTH", "NOSTRAVEL", "PELLIGRAM", "RUVENKOR",  "SALTMIRE",  "THEODRIM",
       "ULVASKEN",   "WYRMBECK",  "XANTHELOR", "YSOLDERIN", "ABBERKANT", "CORVISTAL", "DEMBROVIK",
       "ELDERVOSS",  "FROSTLING", "GRIMSAVEN", "HALVARDIN", "KORRIGANE", "LODESTAR",  "MARBLEFEN",
       "NIGHTQUILL", "OBSIDRANE", "PRAXILUNE", "QUENTARIS"};
-  for (int n = 2; n <= 40; ++n) s.Passwords[n] = kPasswords[n - 2];
+  for (int n = 2; n <= kLevelCount; ++n) s.Passwords[n] = kPasswords[static_cast<size_t>(n - 2)];
 }

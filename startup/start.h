@@ -18,6 +18,10 @@
 #include "window/keys.h"
 
 inline constexpr int kLevelCount = 40;
+// The record file's lines: a record for each level of the shipped set and room for more.
+inline constexpr int kRecordLines = 100;
+// The records, indexed by level from 1 as the record file's lines are.
+using RecordLines = std::array<std::string, kRecordLines + 1>;
 inline constexpr uint8_t kFinaleLevel = 99;
 
 // The values of MenuChoice and HotButton beside the four buttons' indexes.
@@ -53,8 +57,8 @@ struct Start {
   int Level = 0;  // or kFinaleLevel: the finale code was typed
   uint8_t FloorTile = 0;
 
-  std::array<std::string, 101> BestMoves;  // 1..100 used, the record file's lines as read
-  std::array<std::string, 41> Passwords;   // 2..40 used
+  RecordLines BestMoves;                               // the record file's lines as read
+  std::array<std::string, kLevelCount + 1> Passwords;  // from level 2
 
   // The collection being played, when the player opened one; the shipped set otherwise.
   std::shared_ptr<const LevelSet> Collection;

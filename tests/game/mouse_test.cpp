@@ -5,6 +5,7 @@
 
 #include "core/mouse_moves.h"
 #include "core/playfield.h"
+#include "graphics/cell_marks.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -92,12 +93,12 @@ TEST(MouseTest, AChosenGemGoesWhereItIsAskedByTheFewestPushesThenMoves) {
   EXPECT_EQ(path.size(), 6u);
   ClickAndWait(h, 96, 96);  // not beside her: chosen
   ASSERT_TRUE(h.lv().ChosenGem.has_value());
-  EXPECT_EQ(h.Shown().At(96 + 16, 96), (Rgb{255, 214, 40})) << "the chosen gem is marked";
+  EXPECT_EQ(h.Shown().At(96 + 16, 96), kChosenColour) << "the chosen gem is marked";
   ClickAndWait(h, 160, 128);
   EXPECT_EQ(ObjectAt(h.s(), 160, 128), Cell::Gem);
   EXPECT_EQ(h.lv().MoveCount, 6);
   EXPECT_FALSE(h.lv().ChosenGem.has_value());
-  EXPECT_NE(h.Shown().At(96 + 16, 96), (Rgb{255, 214, 40})) << "its mark went with it";
+  EXPECT_NE(h.Shown().At(96 + 16, 96), kChosenColour) << "its mark went with it";
 }
 
 TEST(MouseTest, AGemThatCannotGoThereIsRefusedAndASecondPressLetsItGo) {
@@ -107,14 +108,14 @@ TEST(MouseTest, AGemThatCannotGoThereIsRefusedAndASecondPressLetsItGo) {
   ClickAndWait(h, 64, 128);
   ClickAndWait(h, 128, 64);
   EXPECT_EQ(h.lv().MoveCount, 0);
-  EXPECT_EQ(h.Shown().At(128 + 16, 64), (Rgb{230, 40, 40})) << "the refusal is marked";
+  EXPECT_EQ(h.Shown().At(128 + 16, 64), kRefusedColour) << "the refusal is marked";
   EXPECT_TRUE(PushPath(h.s(), 64, 64, 64, 128, 128, 64).empty());
   EXPECT_TRUE(h.lv().ChosenGem.has_value()) << "still chosen, for another try";
 
   ClickAndWait(h, 64, 128);  // pressed again: let go, and the refusal's mark goes
   EXPECT_FALSE(h.lv().ChosenGem.has_value());
-  EXPECT_NE(h.Shown().At(128 + 16, 64), (Rgb{230, 40, 40}));
-  EXPECT_NE(h.Shown().At(64 + 16, 128), (Rgb{255, 214, 40}));
+  EXPECT_NE(h.Shown().At(128 + 16, 64), kRefusedColour);
+  EXPECT_NE(h.Shown().At(64 + 16, 128), kChosenColour);
   ClickAndWait(h, 128, 64);  // nothing chosen: she walks
   EXPECT_EQ(h.lv().PlayerX, 128);
 }

@@ -8,15 +8,13 @@
 #include "core/board_adapter.h"
 #include "core/hint_search.h"
 #include "core/playfield.h"
+#include "graphics/cell_marks.h"
 #include "solver/solver.h"
 #include "solver/stored_solutions.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/level_text.h"
 
 namespace {
-
-constexpr Rgb kHintColour{40, 220, 255};
-constexpr Rgb kDeadColour{200, 0, 0};
 
 int KeyOf(char letter) {
   switch (letter) {

@@ -108,13 +108,31 @@ TEST(SpeedFileTest, MissingFileIsCreatedWithTheElevenDefaultBytes) {
   EXPECT_EQ(s.StepPixels, 1);
 }
 
-TEST(SpeedFileTest, ReadsBlanksAroundDigitsAndWritesTheNormalForm) {
+TEST(SpeedFileTest, ReadsTheTwoNumbers) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    int16_t delay, pixels;
+  } cases[] = {
+      {"blanks round the digits, lines after them", "7\r\n   4\r\nextra\r\n", 7, 4},
+      {"signs and the range's ends", "-32768\r\n+32767\r\n", -32768, 32767},
+      {"the default form", " 50 \r\n 1 \r\n", 50, 1},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    dir.Write("speed", c.bytes);
+    Start s = StartIn(dir);
+    ReadSpeedFile(s);
+    EXPECT_EQ(s.StepDelay, c.delay) << c.name;
+    EXPECT_EQ(s.StepPixels, c.pixels) << c.name;
+  }
+}
+
+TEST(SpeedFileTest, WritesTheNormalForm) {
   TempDir dir;
   dir.Write("speed", "7\r\n   4\r\nextra\r\n");
   Start s = StartIn(dir);
   ReadSpeedFile(s);
-  EXPECT_EQ(s.StepDelay, 7);
-  EXPECT_EQ(s.StepPixels, 4);
   WriteSpeedFile(s);
   EXPECT_EQ(dir.Read("speed"), " 7 \r\n 4 \r\n");
 
@@ -172,15 +190,6 @@ TEST(SpeedFileTest, AFaultQuotesOnlyTheStartOfALongLine) {
   EXPECT_EQ(FatalMessage([&] { ReadSpeedFile(s); }),
             "Settings file speed: line 2 \"77777777777777777777...\" is not a whole number from "
             "-32768 to 32767.");
-}
-
-TEST(SpeedFileTest, AcceptsSignsAndTheRangeEnds) {
-  TempDir dir;
-  dir.Write("speed", "-32768\r\n+32767\r\n");
-  Start s = StartIn(dir);
-  ReadSpeedFile(s);
-  EXPECT_EQ(s.StepDelay, -32768);
-  EXPECT_EQ(s.StepPixels, 32767);
 }
 
 TEST(DataFilesTest, UnwritableFolderIsFatalAndNamesTheFile) {

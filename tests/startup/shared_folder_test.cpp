@@ -35,7 +35,7 @@ Start StartIn(const TempDir& dir) {
 }
 
 std::string Records(std::vector<std::pair<int, std::string>> changed) {
-  std::array<std::string, 101> lines;
+  RecordLines lines;
   lines.fill(kNoRecord);
   for (const auto& [level, text] : changed) lines[level] = text;
   std::string bytes;

@@ -5,13 +5,15 @@
 
 #include <cmath>
 
+#include "core/playfield.h"
 #include "tools/pictures/pictures.h"
 #include "tools/pictures/shapes.h"
 #include "tools/pictures/text.h"
 
 namespace {
 constexpr int kWidth = 640, kHeight = 480;
-constexpr int kFieldLeft = 32, kFieldTop = 32, kFieldRight = 607, kFieldBottom = 415;
+// The field as the game has it (core/playfield.h), right and bottom included.
+constexpr int kFieldLeft = kGridLeft, kFieldTop = kGridTop;
 constexpr int kBarTop = 416, kStripTop = 448;
 constexpr int kSlotTop = 422, kSlotHeight = 18, kSlotWidth = 84;
 constexpr int kSlotLeft[] = {28, 212, 434};

@@ -1,0 +1,25 @@
+#pragma once
+// The room boiled down to the cells the figure can ever stand on, numbered 0..n-1: the solver's
+// search and the push graph both work on it.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "solver/grid.h"
+
+inline constexpr int kFar = 1 << 20;  // no way there
+inline constexpr uint16_t kNoWay = 0xFFFF;
+
+struct Room {
+  Room() = default;
+  // The cells of `inside`, numbered in grid order.
+  Room(const Grid& grid, const std::array<bool, kCells>& inside);
+
+  int n = 0;
+  std::vector<int> grid_cell;            // room cell -> grid cell
+  std::vector<int> room_cell;            // grid cell -> room cell, -1 outside
+  std::vector<std::array<int, 4>> next;  // room neighbours in Neighbour's order, -1 if none
+  std::vector<bool> target;
+  std::vector<int> targets;  // the room cells that are targets, ascending
+};
