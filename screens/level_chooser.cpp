@@ -257,6 +257,7 @@ void DrawSetNames(Chooser& c) {
   int x = 40;
   std::vector<std::string> names = {"Korvalith"};
   for (const fs::path& file : c.recent) names.push_back(file.filename().string());
+  if (c.set_index > 0) names[static_cast<size_t>(c.set_index)] = c.view.set->name;  // its title
   for (size_t k = 0; k < names.size() && x < 560; ++k) {
     const std::string name = Fitted(font, names[k], 600 - x);
     const int lit = static_cast<int>(k) == c.set_index;
