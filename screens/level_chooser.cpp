@@ -45,7 +45,7 @@ struct Chooser {
   int set_index = 0;                  // 0: the shipped set, k: recent[k - 1]
   SetView view = {};
   int highlight = 0;      // index into the set's levels
-  std::string note = {};  // why a collection did not open
+  std::string note = {};  // why a collection did not open, or how a locked level opens
   std::optional<std::pair<int, int>> pressed = {};
   std::vector<std::pair<Rect, int>> set_names = {};  // where each set's name is, by set_index
 };
@@ -332,6 +332,11 @@ void Choose(Chooser& c) {
   s.FloorTile = static_cast<uint8_t>(FloorTileOfLevel(c.highlight));
 }
 
+std::string LockedNote(int level) {
+  return "Level " + std::to_string(level) + " opens when level " + std::to_string(level - 1) +
+         " is solved or its password entered";
+}
+
 // What a press at (x, y) asks: a set's name shows that set, an open level's card plays it.
 bool Pressed(Chooser& c, int x, int y) {
   for (const auto& [where, index] : c.set_names) {
@@ -409,8 +414,10 @@ ChooserOutcome LevelChooser(Game& g) {
       for (size_t k = 0; k < 2; ++k) w.SetTop(*f.Sprite[k], sprites[k].y);
       return ChooserOutcome::Back;
     }
-    if (Took(s, Key::Return) && Playable(c.view, c.highlight)) break;
+    const bool chose = Took(s, Key::Return);
+    if (chose && Playable(c.view, c.highlight)) break;
     const std::string note = std::exchange(c.note, {});
+    if (chose && !IsOpen(c.view, c.highlight)) c.note = LockedNote(c.highlight + 1);
     const auto before = std::make_pair(c.view.set, c.highlight);
     for (const auto& [key, by] : moves)
       if (Took(s, key)) MoveHighlight(c, by);
