@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Korvalith developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The plain-text import: read, each sound level placed and checked, and a placed board exported
-// and imported again keeps every cell that is not wall, where it stands beside the player.
+// The plain-text import: read, each sound level placed, checked and judged playable, and a
+// placed board exported and imported again keeps every cell that is not wall, where it stands
+// beside the player.
 //
 // The walls need not come back alike: a target or gem outside the room on the field's edge has
 // its outer walls beyond the field, which the export cannot show, so the import adds them.
@@ -39,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Placement placed = PlaceInGrid(level.rows);
     if (!placed.error.empty()) continue;
     CheckGridShape(placed.grid);
+    Refusal(placed);
     const Placement again = PlaceInGrid(BoardRows(placed.grid));
     if (!again.error.empty() || OpenCells(again.grid) != OpenCells(placed.grid)) std::abort();
   }

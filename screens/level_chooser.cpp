@@ -49,7 +49,7 @@ struct Chooser {
   int set_index = 0;                  // 0: the shipped set, k: recent[k - 1]
   SetView view = {};
   int highlight = 0;      // index into the set's levels
-  std::string note = {};  // why a collection did not open
+  std::string note = {};  // why a collection did not open, or how a locked level opens
   std::vector<std::pair<Rect, int>> set_names = {};  // where each set's name is, by set_index
 };
 
@@ -258,6 +258,7 @@ void DrawSetNames(Chooser& c) {
   int x = 40;
   std::vector<std::string> names = {"Korvalith"};
   for (const fs::path& file : c.recent) names.push_back(file.filename().string());
+  if (c.set_index > 0) names[static_cast<size_t>(c.set_index)] = c.view.set->name;  // its title
   for (size_t k = 0; k < names.size() && x < 560; ++k) {
     const std::string name = Fitted(font, names[k], 600 - x);
     const int lit = static_cast<int>(k) == c.set_index;
@@ -323,6 +324,11 @@ void Choose(Chooser& c) {
     PlayCollection(s, c.view.set);
   s.Level = c.highlight;
   s.FloorTile = static_cast<uint8_t>(FloorTileOfLevel(c.highlight));
+}
+
+std::string LockedNote(int level) {
+  return "Level " + std::to_string(level) + " opens when level " + std::to_string(level - 1) +
+         " is solved or its password entered";
 }
 
 // What a press at (x, y) asks: a set's name shows that set, an open level's card plays it.
@@ -398,6 +404,7 @@ ChooserOutcome LevelChooser(Game& g) {
     }
     if (key == Key::Return && Playable(c.view, c.highlight)) break;
     const std::string note = command ? std::exchange(c.note, {}) : c.note;
+    if (key == Key::Return && !IsOpen(c.view, c.highlight)) c.note = LockedNote(c.highlight + 1);
     const auto before = std::make_pair(c.view.set, c.highlight);
     for (const auto& [move_key, by] : moves)
       if (key == move_key) MoveHighlight(c, by);

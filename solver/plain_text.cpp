@@ -7,11 +7,15 @@
 #include <cctype>
 #include <sstream>
 
+#include "solver/deadlock.h"
+
 namespace {
 
 constexpr std::string_view kBoardChars = "#@+$*.-_ |0123456789";
 constexpr int kMostInARun = 100;
-const std::vector<std::string> kFieldKeys = {"Title", "Solution", "Moves", "Pushes"};
+const std::vector<std::string> kFieldKeys = {"Title",    "Author", "Comment",
+                                             "Solution", "Moves",  "Pushes"};
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Trim(const std::string& s) {
   const auto first = s.find_first_not_of(" \t\r");
@@ -90,18 +94,23 @@ char SymbolOf(uint8_t code) {
   }
 }
 
-void AddLine(TextLevel& pending, const std::string& raw) {
-  const std::string line = Trim(raw);
-  const auto colon = line.find(':');
-  if (colon != std::string::npos) {
-    const std::string key = line.substr(0, colon);
-    if (std::find(kFieldKeys.begin(), kFieldKeys.end(), key) != kFieldKeys.end()) {
-      pending.fields[key] = Trim(line.substr(colon + 1));
-      if (key == "Title") pending.title = pending.fields[key];
-      return;
-    }
-  }
-  if (pending.title.empty()) pending.title = line;
+// The key of a "Key: value" line the format knows, else nothing.
+std::string FieldKey(const std::string& line) {
+  const std::string key = line.substr(0, line.find(':'));
+  if (key.size() == line.size()) return "";
+  return std::find(kFieldKeys.begin(), kFieldKeys.end(), key) != kFieldKeys.end() ? key : "";
+}
+
+void TakeFields(const std::vector<std::string>& lines, std::map<std::string, std::string>& fields) {
+  for (const std::string& line : lines)
+    if (const std::string key = FieldKey(line); !key.empty())
+      fields[key] = Trim(line.substr(key.size() + 1));
+}
+
+std::string FirstText(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines)
+    if (FieldKey(line).empty()) return line;
+  return "";
 }
 
 }  // namespace
@@ -114,16 +123,39 @@ TextReading ReadPlainText(const std::string& text) {
                              " bytes; a level text may hold " + std::to_string(kMostTextBytes));
     return reading;
   }
-  std::istringstream in(text);
-  std::string raw;
+  std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size())
+                                                         : text);
+  std::vector<std::string> header;     // the collection's lines
+  std::vector<std::string> paragraph;  // the text lines since the last blank line or board
+  bool below_board = false;            // the paragraph began right below a board
   TextLevel pending;
   bool in_board = false;
+  // A paragraph that a blank line parts from the next board belongs to the board above it, or
+  // before the first board to the collection.
+  const auto end_paragraph = [&] {
+    if (reading.levels.empty())
+      header.insert(header.end(), paragraph.begin(), paragraph.end());
+    else
+      TakeFields(paragraph, reading.levels.back().fields);
+    paragraph.clear();
+  };
+  std::string raw;
   for (int number = 1; std::getline(in, raw); ++number) {
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     if (IsComment(raw)) continue;
     if (IsBoardLine(raw)) {
-      if (!in_board) pending.line = number;
-      in_board = true;
+      if (!in_board) {
+        // Fields right below the board above are its own even when this board follows at once.
+        if (below_board) {
+          TakeFields(paragraph, reading.levels.back().fields);
+          std::erase_if(paragraph, [](const std::string& line) { return !FieldKey(line).empty(); });
+        }
+        TakeFields(paragraph, pending.fields);
+        pending.title = FirstText(paragraph);
+        pending.line = number;
+        paragraph.clear();
+        in_board = true;
+      }
       if (const std::string fault = ExpandRows(raw, pending.rows); !fault.empty())
         pending.errors.push_back("line " + std::to_string(number) + ", " + fault);
       continue;
@@ -132,10 +164,24 @@ TextReading ReadPlainText(const std::string& text) {
       reading.levels.push_back(std::move(pending));
       pending = TextLevel{};
       in_board = false;
+      below_board = true;
     }
-    if (!Trim(raw).empty()) AddLine(pending, raw);
+    const std::string line = Trim(raw);
+    if (line.empty()) {
+      end_paragraph();
+      below_board = false;
+      continue;
+    }
+    paragraph.push_back(line);
   }
   if (in_board) reading.levels.push_back(std::move(pending));
+  end_paragraph();
+  for (TextLevel& level : reading.levels)
+    if (const auto title = level.fields.find("Title"); title != level.fields.end())
+      level.title = title->second;
+  std::map<std::string, std::string> header_fields;
+  TakeFields(header, header_fields);
+  reading.title = header_fields.count("Title") ? header_fields["Title"] : FirstText(header);
   if (reading.levels.empty()) reading.errors.push_back("holds no levels");
   return reading;
 }
@@ -153,8 +199,9 @@ Placement PlaceInGrid(const std::vector<std::string>& rows) {
   }
   Grid& grid = placed.grid;
   grid.codes.fill(Cell::Floor);
-  const int left = (kColumns - static_cast<int>(width)) / 2;
-  const int top = (kRows - static_cast<int>(height)) / 2;
+  placed.left = (kColumns - static_cast<int>(width)) / 2;
+  placed.top = (kRows - static_cast<int>(height)) / 2;
+  const int left = placed.left, top = placed.top;
   int players = 0;
   for (size_t r = 0; r < height; ++r) {
     for (size_t c = 0; c < rows[r].size(); ++c) {
@@ -181,6 +228,27 @@ Placement PlaceInGrid(const std::vector<std::string>& rows) {
     }
   }
   return placed;
+}
+
+std::string Refusal(const Placement& placed) {
+  if (!placed.error.empty()) return placed.error;
+  int gems = 0, targets = 0, home = 0;
+  for (const uint8_t code : placed.grid.codes) {
+    gems += HasGem(code);
+    targets += IsTarget(code);
+    home += code == Cell::GemOnTarget;
+  }
+  if (gems == 0) return "the board has no gems";
+  if (gems > targets)
+    return "the board has more gems (" + std::to_string(gems) + ") than targets (" +
+           std::to_string(targets) + ")";
+  if (home == gems) return "every gem is on a target already";
+  const std::vector<int> dead = DeadGems(placed.grid);
+  if (dead.empty()) return "";
+  const int row = dead.front() / kColumns - placed.top + 1;
+  const int column = dead.front() % kColumns - placed.left + 1;
+  return "the gem in row " + std::to_string(row) + ", column " + std::to_string(column) +
+         " can never be pushed onto a target";
 }
 
 std::vector<std::string> BoardRows(const Grid& grid) {

@@ -37,12 +37,6 @@ int ParOf(const TextLevel& level) {
   }
 }
 
-bool HasGems(const Grid& grid) {
-  for (const uint8_t code : grid.codes)
-    if (HasGem(code)) return true;
-  return false;
-}
-
 SetLevel FromText(const TextLevel& text) {
   SetLevel level;
   level.title = text.title;
@@ -53,13 +47,11 @@ SetLevel FromText(const TextLevel& text) {
     return level;
   }
   const Placement placed = PlaceInGrid(text.rows);
-  if (!placed.error.empty()) {
-    level.fault = where + placed.error;
-  } else if (!HasGems(placed.grid)) {
-    level.fault = where + "the board has no gems";
-  } else {
+  const std::string fault = Refusal(placed);
+  if (fault.empty())
     level.terrain = FileFromGrid(placed.grid);
-  }
+  else
+    level.fault = where + fault;
   return level;
 }
 
@@ -82,7 +74,7 @@ CollectionOpening CollectionFromText(const std::string& text, const fs::path& fi
   const TextReading reading = ReadPlainText(text);
   if (!reading.errors.empty()) return {nullptr, file.string() + " " + reading.errors.front()};
   auto set = std::make_shared<LevelSet>();
-  set->name = file.filename().string();
+  set->name = reading.title.empty() ? file.filename().string() : reading.title;
   set->source = file;
   set->records_dir = data_dir / CollectionFolder(file, text);
   set->levels.reserve(reading.levels.size());

@@ -158,7 +158,8 @@ int Import(const std::string& text_file, const std::filesystem::path& out_dir, d
                               "\" (line " + std::to_string(level.line) + ")";
     const Placement placed = PlaceInGrid(level.rows);
     std::vector<std::string> problems = level.errors;
-    if (problems.empty() && !placed.error.empty()) problems.push_back(placed.error);
+    const std::string refusal = Refusal(placed);
+    if (problems.empty() && !refusal.empty()) problems.push_back(refusal);
     const std::string bytes = FileFromGrid(placed.grid);
     if (problems.empty()) problems = CheckLevelFile(bytes, budget);
     for (const auto& problem : problems) std::cout << label << " refused: " << problem << '\n';

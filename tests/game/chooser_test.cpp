@@ -37,6 +37,18 @@ int HighlightedSlot(Harness& h) {
   return -1;
 }
 
+// The line below the cards holds a note, which is red, instead of the grey totals.
+bool NoteShown(Harness& h) {
+  const Image shown = h.Shown();
+  for (int y = kTotalsLineY; y < kTotalsLineY + 16; ++y) {
+    for (int x = 40; x < 600; ++x) {
+      const Rgb p = shown.At(x, y);
+      if (p.r > 150 && p.g < 100 && p.b < 100) return true;
+    }
+  }
+  return false;
+}
+
 bool ChooserAt(Harness& h, int slot) {
   return h.RunUntil([&] { return HighlightedSlot(h) == slot; }, 5'000);
 }
@@ -124,7 +136,11 @@ TEST(Chooser, ReturnPlaysTheHighlightedLevelAsItsPasswordWould) {
   ASSERT_TRUE(ChooserAt(chosen, 3)) << "the first open unsolved level, 4, is highlighted";
   chosen.Press(Key::Right);
   ASSERT_TRUE(ChooserAt(chosen, 4));
-  chosen.Press(Key::Return);  // level 5 is locked
+  ASSERT_FALSE(NoteShown(chosen));
+  chosen.KeyDown(Key::Return);  // level 5 is locked
+  chosen.RunFor(1);
+  EXPECT_TRUE(NoteShown(chosen)) << "it says how it opens";
+  chosen.KeyUp(Key::Return);
   chosen.RunFor(500);
   EXPECT_EQ(HighlightedSlot(chosen), 4) << "a locked level does not start";
   chosen.Press(Key::Left);
@@ -184,6 +200,44 @@ ProgramOptions CollectionOptions(int level = 0) {
 }
 
 void WriteCollection(const TempDir& d) { d.Write("collection.txt", Fixture("collection.txt")); }
+
+// Titled below the boards, as collections are written, with three levels that cannot be played.
+const char kRefusals[] =
+    "\xEF\xBB\xBFRefusals\nAuthor: Someone\n\n"
+    "#######\n#@$ $.#\n#######\nTitle: Crowded\n\n"
+    "######\n#@ **#\n######\nTitle: Home\n\n"
+    "#######\n#$  . #\n#  @ .#\n#######\nTitle: Stuck\n\n"
+    "#####\n#@$.#\n#####\nTitle: Fine\n";
+
+const struct {
+  int level;
+  std::string fault;
+} kRefused[] = {
+    {1, "line 4: the board has more gems (2) than targets (1)"},
+    {2, "line 9: every gem is on a target already"},
+    {3, "line 14: the gem in row 2, column 2 can never be pushed onto a target"},
+};
+
+TEST(Collection, TakesTitlesFromBelowTheBoardsAndRefusesWhatCannotBePlayed) {
+  const TempDir d;
+  const CollectionOpening opened =
+      CollectionFromText(kRefusals, d.path() / "refusals.txt", d.path());
+  ASSERT_NE(opened.set, nullptr) << opened.error;
+  EXPECT_EQ(opened.set->name, "Refusals") << "the collection's own title, not its file's name";
+  std::vector<std::string> titles;
+  for (const SetLevel& level : opened.set->levels) titles.push_back(level.title);
+  EXPECT_EQ(titles, (std::vector<std::string>{"Crowded", "Home", "Stuck", "Fine"}));
+  for (const auto& c : kRefused) {
+    const SetLevel& level = opened.set->levels[static_cast<size_t>(c.level - 1)];
+    EXPECT_EQ(level.fault, c.fault);
+    EXPECT_TRUE(level.terrain.empty()) << "level " << c.level;
+  }
+  EXPECT_FALSE(opened.set->levels[3].terrain.empty());
+  EXPECT_EQ(CollectionFromText(Fixture("collection.txt"), d.path() / "collection.txt", d.path())
+                .set->name,
+            "collection.txt")
+      << "a collection without a title of its own goes by its file's name";
+}
 
 TEST(Collection, KeepsItsRecordsInItsOwnFolderAndGoesBackToItsChooserAfterTheLast) {
   Harness h(WriteCollection, 1920, CollectionOptions());
@@ -263,6 +317,14 @@ TEST(Collection, TheProgramRefusesABadCollectionBeforeAnyWindow) {
   EXPECT_EQ(run((d.path() / "collection.txt").string() + " --level 3"), 2);
   EXPECT_NE(d.Read("err").find("level 3 cannot be played: line 16, column 5"), std::string::npos)
       << d.Read("err");
+  d.Write("refusals.txt", kRefusals);
+  for (const auto& c : kRefused) {
+    const std::string level = std::to_string(c.level);
+    EXPECT_EQ(run((d.path() / "refusals.txt").string() + " --level " + level), 2) << level;
+    EXPECT_NE(d.Read("err").find("level " + level + " cannot be played: " + c.fault + "\n"),
+              std::string::npos)
+        << d.Read("err");
+  }
   EXPECT_EQ(run((d.path() / "nothing.txt").string()), 2);
   EXPECT_NE(d.Read("err").find("nothing.txt was not found"), std::string::npos);
   // A read that fails says what could not be read, not the library's words.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 int CodeAtBoard(const Grid& grid, const std::vector<std::string>& rows, int c, int r) {
@@ -41,6 +43,7 @@ struct ReadCase {
   std::string text;
   std::vector<std::string> titles;
   std::vector<std::vector<std::string>> boards;
+  std::string collection = "";  // the collection's title
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
@@ -67,6 +70,49 @@ const ReadCase kReadCases[] = {
      "Crlf\r\n#####\r\n#@$.#\r\n#####\r\n",
      {"Crlf"},
      {{"#####", "#@$.#", "#####"}}},
+    {"HeaderBelongsToTheCollection",
+     "Small Set\nAuthor: Someone\nwith a line of its own\n\n#####\n#@$.#\n#####\n",
+     {""},
+     {{"#####", "#@$.#", "#####"}},
+     "Small Set"},
+    {"HeaderTitleField",
+     "; made by hand\nAuthor: Someone\nTitle: Small Set\n\nOne\n#####\n#@$.#\n#####\n",
+     {"One"},
+     {{"#####", "#@$.#", "#####"}},
+     "Small Set"},
+    {"TitlesBelowTheirBoards",
+     "Small Set\n\n#####\n#@$.#\n#####\nTitle: One\nAuthor: A\nComment: easy\n\n"
+     "######\n#@ $.#\n######\nTitle: Two\n",
+     {"One", "Two"},
+     {{"#####", "#@$.#", "#####"}, {"######", "#@ $.#", "######"}},
+     "Small Set"},
+    {"TitleBelowBeatsTheLineAbove",
+     "Set\n\n; 1\nLevel 1\n#####\n#@$.#\n#####\nTitle: One\n\nLevel 2\n"
+     "######\n#@ $.#\n######\n",
+     {"One", "Level 2"},
+     {{"#####", "#@$.#", "#####"}, {"######", "#@ $.#", "######"}},
+     "Set"},
+    {"FieldsBelowABoardStayWithItWhenTheNextFollowsAtOnce",
+     "#####\n#@$.#\n#####\nTitle: One\nTwo\n######\n#@ $.#\n######\n",
+     {"One", "Two"},
+     {{"#####", "#@$.#", "#####"}, {"######", "#@ $.#", "######"}}},
+    {"AParagraphBetweenBlankLinesIsTheUpperBoards",
+     "#####\n#@$.#\n#####\n\nTitle: One\n\n######\n#@ $.#\n######\n",
+     {"One", ""},
+     {{"#####", "#@$.#", "#####"}, {"######", "#@ $.#", "######"}}},
+    {"FieldsAboveEachBoardAsTheLevelSourceHasThem",
+     "; source\n\nTitle: One\nMoves: 1\n#####\n#@$.#\n#####\n\nTitle: Two\nMoves: 2\n"
+     "######\n#@ $.#\n######\n",
+     {"One", "Two"},
+     {{"#####", "#@$.#", "#####"}, {"######", "#@ $.#", "######"}}},
+    {"ByteOrderMarkBeforeATitle",
+     "\xEF\xBB\xBFMarked\n#####\n#@$.#\n#####\n",
+     {"Marked"},
+     {{"#####", "#@$.#", "#####"}}},
+    {"ByteOrderMarkBeforeABoard",
+     "\xEF\xBB\xBF#####\n#@$.#\n#####\n",
+     {""},
+     {{"#####", "#@$.#", "#####"}}},
 };
 
 class ReadTable : public ::testing::TestWithParam<ReadCase> {};
@@ -75,10 +121,12 @@ TEST_P(ReadTable, ReadsTitlesAndBoards) {
   const ReadCase& c = GetParam();
   const TextReading reading = ReadPlainText(c.text);
   EXPECT_TRUE(reading.errors.empty());
+  EXPECT_EQ(reading.title, c.collection);
   ASSERT_EQ(reading.levels.size(), c.boards.size());
   for (size_t i = 0; i < c.boards.size(); ++i) {
     EXPECT_EQ(reading.levels[i].title, c.titles[i]);
     EXPECT_EQ(reading.levels[i].rows, c.boards[i]);
+    EXPECT_EQ(reading.levels[i].errors, std::vector<std::string>{});
   }
 }
 
@@ -138,6 +186,17 @@ TEST(ReadPlainText, AFaultBelongsToItsOwnLevelOnly) {
   EXPECT_EQ(reading.levels[1].errors.size(), 1u);
 }
 
+TEST(ReadPlainText, KeepsTheFieldsOfEachBoardAboveAndBelowIt) {
+  const TextReading reading = ReadPlainText(
+      "Author: Set Maker\n\nMoves: 1\n#####\n#@$.#\n#####\nAuthor: B\nComment: the first\n\n"
+      "######\n#@ $.#\n######\nAuthor: C\n");
+  ASSERT_EQ(reading.levels.size(), 2u);
+  EXPECT_EQ(reading.levels[0].fields,
+            (std::map<std::string, std::string>{
+                {"Moves", "1"}, {"Author", "B"}, {"Comment", "the first"}}));
+  EXPECT_EQ(reading.levels[1].fields, (std::map<std::string, std::string>{{"Author", "C"}}));
+}
+
 TEST(ReadPlainText, KeepsFieldsBeforeTheBoard) {
   const TextReading reading =
       ReadPlainText("Title: A\nSolution: R\nMoves: 1\nPushes: 1\n#####\n#@$.#\n#####\n");
@@ -182,6 +241,45 @@ TEST_P(PlaceTable, PlacesOrRefusesWithAReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, PlaceTable, ::testing::ValuesIn(kPlaceCases),
+                         [](const auto& test) { return test.param.name; });
+
+struct RefusalCase {
+  std::string name;
+  std::vector<std::string> rows;
+  std::string refusal;  // exact; empty: playable
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+const RefusalCase kRefusalCases[] = {
+    {"Playable", {"#####", "#@$.#", "#####"}, ""},
+    {"OneGemHomeOneNot", {"#######", "#@$ .*#", "#######"}, ""},
+    {"FewerGemsThanTargets", {"######", "#@$..#", "######"}, ""},
+    {"NotPlaced", {"#####", "# $.#", "#####"}, "the board has no player"},
+    {"NoGems", {"#####", "#@ .#", "#####"}, "the board has no gems"},
+    {"MoreGemsThanTargets",
+     {"#######", "#@$ $.#", "#######"},
+     "the board has more gems (2) than targets (1)"},
+    {"EveryGemHome", {"######", "#@ **#", "######"}, "every gem is on a target already"},
+    {"GemInACorner",
+     {"#######", "#$  . #", "#  @ .#", "#######"},
+     "the gem in row 2, column 2 can never be pushed onto a target"},
+    {"GemAlongAWallWithoutTargets",
+     {"#######", "#  $  #", "#   . #", "#@    #", "#######"},
+     "the gem in row 2, column 4 can never be pushed onto a target"},
+    {"FourGemsHoldingEachOther",
+     {"#########", "#       #", "#  $$   #", "#  $$ ..#", "#@   .. #", "#########"},
+     "the gem in row 3, column 4 can never be pushed onto a target"},
+};
+
+class RefusalTable : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusalTable, RefusesAnUnplayableBoardWithItsReason) {
+  const RefusalCase& c = GetParam();
+  EXPECT_EQ(Refusal(PlaceInGrid(c.rows)), c.refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, RefusalTable, ::testing::ValuesIn(kRefusalCases),
                          [](const auto& test) { return test.param.name; });
 
 TEST(PlaceInGrid, CentresTheBoardAndWallsInTheOutside) {

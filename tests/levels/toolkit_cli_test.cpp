@@ -216,7 +216,20 @@ TEST(ToolkitProgram, ImportNamesFileAndLineAndWritesOnlyWholeLevels) {
        {"level1"}},
       {"no gems",
        good + "Solved\n#####\n#@ .#\n#####\n",
-       "level2 \"Solved\" (line 7) refused: has no gems",
+       "level2 \"Solved\" (line 7) refused: the board has no gems",
+       {"level1"}},
+      {"more gems than targets, titled below",
+       good + "#######\n#@$ $.#\n#######\nTitle: Crowded\n",
+       "level2 \"Crowded\" (line 6) refused: the board has more gems (2) than targets (1)",
+       {"level1"}},
+      {"every gem home",
+       good + "Home\n######\n#@ **#\n######\n",
+       "level2 \"Home\" (line 7) refused: every gem is on a target already",
+       {"level1"}},
+      {"a gem in a corner",
+       good + "Stuck\n#######\n#$  . #\n#  @ .#\n#######\n",
+       "level2 \"Stuck\" (line 7) refused: the gem in row 2, column 2 can never be pushed onto "
+       "a target",
        {"level1"}},
       // Each "100#|" would be a hundred cells: over the cap of a mebibyte, nothing is expanded.
       {"too large",
@@ -243,6 +256,21 @@ TEST(ToolkitProgram, ImportNamesFileAndLineAndWritesOnlyWholeLevels) {
     std::sort(written.begin(), written.end());
     EXPECT_EQ(written, c.written) << c.name;
   }
+}
+
+TEST(ToolkitProgram, ImportNamesEachLevelByTheTitleBelowItsBoard) {
+  const TempDir dir;
+  const std::string d = dir.path().string();
+  dir.Write("set.txt",
+            "\xEF\xBB\xBFSmall Set\nAuthor: Someone\n\n#####\n#@$.#\n#####\nTitle: One\n\n"
+            "Level 2\n######\n#@ $.#\n######\nTitle: Two\nAuthor: B\n\nThree\n"
+            "######\n#@$ .#\n######\n");
+  const Outcome o = RunToolkit("import " + d + "/set.txt " + d + "/out");
+  EXPECT_EQ(o.exit_code, 0) << o.said;
+  const std::string file = d + "/set.txt: ";
+  EXPECT_EQ(o.said, file + "level1 \"One\" (line 4) -> " + d + "/out/level1\n" + file +
+                        "level2 \"Two\" (line 10) -> " + d + "/out/level2\n" + file +
+                        "level3 \"Three\" (line 17) -> " + d + "/out/level3\n");
 }
 
 TEST(ToolkitProgram, GenerateWritesTheSameFilesForTheSameSeed) {
