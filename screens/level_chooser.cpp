@@ -410,8 +410,7 @@ ChooserOutcome LevelChooser(Game& g) {
       if (key == move_key) MoveHighlight(c, by);
     if (key == Key::Tab) ShowSet(c, (c.set_index + 1) % static_cast<int>(c.recent.size() + 1));
     OpenWhatCame(c);
-    if (command && command->kind == Command::Kind::FieldPress &&
-        Pressed(c, command->x, command->y))
+    if (command && command->kind == Command::Kind::FieldPress && Pressed(c, command->x, command->y))
       break;
     if (before != std::make_pair(c.view.set, c.highlight) || note != c.note) Draw(c);
   }

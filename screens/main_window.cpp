@@ -23,7 +23,8 @@ void Screen_KeyDown(Game& g, int key) {
     g.s.KeyState[k] = 1;
     // BUGFIX: presses typed faster than the figure walks were merged or taken in a fixed order
     // of directions; each press now waits in the queue and is played in the order typed.
-    if (!(repeat && IsArrowKey(key))) g.s.Commands.Push({Command::Kind::Key, key, 0, 0, g.w.clock()});
+    if (!(repeat && IsArrowKey(key)))
+      g.s.Commands.Push({Command::Kind::Key, key, 0, 0, g.w.clock()});
   }
   StopMouseWalk(g);
   if (key != Key::H) StopThinking(g);  // H again, or held, only goes on waiting

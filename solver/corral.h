@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The corral test: whether a push left gems round a region the figure cannot enter that can
 // never all reach targets nor let her in, which proves the position lost. It lives beside one

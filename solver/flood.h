@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flood fill: every breadth-first walk over cells, in the solver and in the game, is this
 // loop; only what a cell means differs, and that is given by the caller.

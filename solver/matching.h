@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cheapest assignment of gems to distinct targets (Hungarian method), for a cost table
 // filled by the caller; kFar or more when some gem can reach no free target. Fixed arrays: the

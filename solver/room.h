@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The room boiled down to the cells the figure can ever stand on, numbered 0..n-1: the solver's
 // search and the push graph both work on it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One search of the level solver over a room: A* over pushes (or greedy, for any solution),
 // with its state table, open list, estimates, twins and corral test. Solve runs one; the corral

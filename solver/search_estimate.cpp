@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search's walks of the figure and its estimates of what is left to do.
 
 #include <algorithm>

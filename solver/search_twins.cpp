@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search's twins: states with the same gems as another, the figure elsewhere.
 
 #include <algorithm>

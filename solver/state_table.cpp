@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/state_table.h"
 
 uint32_t StateTable::Insert(const uint8_t* key, uint64_t hash, const Node& node) {

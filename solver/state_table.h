@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The states a search has seen: each one's key (its sorted gem cells and the figure's part, a
 // byte each) and node, numbered in the order found, and a hash table from keys to numbers. The

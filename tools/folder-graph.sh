@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Korvalith developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Which folder of the tree uses which, read from the #include lines of its code (.h, .cpp, .c,
 # .cc, .hpp), build/ and hidden folders left out. An include names a folder of the tree when it
 # is quoted with a folder in front ("core/game.h"), when it is in angle brackets and its first

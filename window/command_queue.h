@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Input as the game takes it: one queue of commands in the order they came, each with its time
 // on the game's clock. Every way in (keys, the pad, presses on the field) adds to it, and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game controller as the game knows it: each of its buttons stands for a key, so the pad plays
 // through the same queue of commands as the keyboard. The pad or stick walks, A undoes as Return,

@@ -26,8 +26,8 @@ struct JournalEntry {
   enum class Kind { Event, Wake, Stall, Answer };
   int64_t pump = 0;
   Kind kind = Kind::Event;
-  int64_t micros = 0;   // Wake and Stall
-  PlatformEvent event;  // Event
+  int64_t micros = 0;       // Wake and Stall
+  PlatformEvent event;      // Event
   std::string answer = {};  // Answer: one line of printable text
 };
 

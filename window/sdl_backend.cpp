@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <optional>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -31,7 +31,8 @@ constexpr int kScreenMargin = 32;  // room left around a scaled-up window
 // look at least this often even when the display has sent nothing. A signal to end is looked
 // for as often.
 constexpr int64_t kSdlUpkeepMicros = 100'000;
-constexpr int64_t kPadLookMillis = 8;  // how soon a plugged-in pad's press is seen by a waiting game
+constexpr int64_t kPadLookMillis =
+    8;  // how soon a plugged-in pad's press is seen by a waiting game
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 

@@ -91,14 +91,14 @@ class SdlBackend : public Backend {
   Image help_page_;  // drawn again when the desktop uncovers the help window
   FrameLayout layout_;
   bool redraw_all_ = true;  // after an expose or a resize the window needs the whole frame
-  std::deque<PlatformEvent> pending_;  // one SDL event may become several
-  void* display_ = nullptr;            // the X11 connection, where SDL runs on X11
-  int wake_fd_ = -1;                   // Wake's signal to a wait on that connection
-  QuitSignals quit_signals_;           // blocked before SDL_Init starts any thread
-  int64_t last_sdl_look_ = 0;          // when SDL last looked for events itself
-  bool quiet_after_wait_ = false;      // the last wait ended with nothing from the display
+  std::deque<PlatformEvent> pending_;       // one SDL event may become several
+  void* display_ = nullptr;                 // the X11 connection, where SDL runs on X11
+  int wake_fd_ = -1;                        // Wake's signal to a wait on that connection
+  QuitSignals quit_signals_;                // blocked before SDL_Init starts any thread
+  int64_t last_sdl_look_ = 0;               // when SDL last looked for events itself
+  bool quiet_after_wait_ = false;           // the last wait ended with nothing from the display
   std::vector<_SDL_GameController*> pads_;  // open, in the order plugged in
-  std::array<int, 2> stick_{};             // the left stick's lean on x and y: -1, 0 or 1
+  std::array<int, 2> stick_{};              // the left stick's lean on x and y: -1, 0 or 1
   int screen_width_ = 0;
   int window_scale_ = 1;
   int64_t refresh_micros_ = 16'667;

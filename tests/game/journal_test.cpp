@@ -172,9 +172,9 @@ TEST(JournalTest, EntriesReadBackAsWritten) {
     EXPECT_EQ(back->event.window, e.event.window) << line;
     EXPECT_EQ(back->answer, e.answer) << line;
   }
-  for (const char* bad : {"", "0 wake 5", "3 wake", "3 key-down", "3 jump 1", "3 char 300",
-                          "3 mouse-up 1 2 3", "x key-down 4", "3 answer", "3 answer ",
-                          "3 answer a\tb"})
+  for (const char* bad :
+       {"", "0 wake 5", "3 wake", "3 key-down", "3 jump 1", "3 char 300", "3 mouse-up 1 2 3",
+        "x key-down 4", "3 answer", "3 answer ", "3 answer a\tb"})
     EXPECT_FALSE(ParseJournalEntry(bad)) << '"' << bad << '"';
 }
 

@@ -11,9 +11,9 @@
 
 #include "core/moves.h"
 #include "core/playfield.h"
-#include "window/gamepad.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/screen_helpers.h"
+#include "window/gamepad.h"
 
 namespace {
 
@@ -214,13 +214,14 @@ void PrintTo(const TypedAhead& t, std::ostream* os) { *os << t.name; }
 
 const TypedAhead kTypedAhead[] = {
     {"one direction", {Key::Right, Key::Right, Key::Right}},
-    {"back and forth", {Key::Right, Key::Right, Key::Left, Key::Right, Key::Right, Key::Left,
-                        Key::Right, Key::Right}},
+    {"back and forth",
+     {Key::Right, Key::Right, Key::Left, Key::Right, Key::Right, Key::Left, Key::Right,
+      Key::Right}},
     {"every direction", {Key::Down, Key::Left, Key::Up, Key::Up, Key::Right, Key::Down}},
     {"a push and back", {Key::Down, Key::Down, Key::Left, Key::Up, Key::Right}},
     {"undo and redo among them",
-     {Key::Right, Key::Down, Key::Return, Key::Return, Key::Insert, Key::Left, Key::Undo,
-      Key::Redo, Key::Down}},
+     {Key::Right, Key::Down, Key::Return, Key::Return, Key::Insert, Key::Left, Key::Undo, Key::Redo,
+      Key::Down}},
 };
 
 struct Played {
@@ -304,7 +305,8 @@ TEST(GamepadTest, ThePadPlaysAsTheKeysItStandsFor) {
   ASSERT_TRUE(Playing(h, 1)) << "Down lights START GAME, A chooses it";
   h.RunFor(300);
   int at_ms = 0;
-  for (PadButton b : {PadButton::Right, PadButton::Right, PadButton::Down}) PadTap(h, b, at_ms += 20);
+  for (PadButton b : {PadButton::Right, PadButton::Right, PadButton::Down})
+    PadTap(h, b, at_ms += 20);
   h.RunFor(1'500);
   EXPECT_EQ(MovesText(h.game()), "rrd");
   PadTap(h, PadButton::A);

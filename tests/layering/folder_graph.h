@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // tools/folder-graph.sh, run from the tests: the includes that name a folder of the tree, and
 // the folders that hold code.

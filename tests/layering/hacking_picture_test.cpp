@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HACKING.md stays true to the code: its picture of which folder uses which is the one the
 // includes draw, and its layout table has a row for every folder that holds code.
 
