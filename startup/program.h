@@ -22,7 +22,7 @@ struct Game;
 struct ProgramObserver {
   std::function<void(Window&)> on_window;
   std::function<void(Game&)> on_game;
-  std::function<void(const std::string&)> on_fatal;
+  std::function<void(const std::string&)> on_fatal = {};
 };
 
 // What the command line may ask for.

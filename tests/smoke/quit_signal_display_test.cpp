@@ -149,6 +149,9 @@ TEST(QuitSignalTwiceTest, ASecondSignalDuringTheExitStillEndsInOrderAndLeavesNoF
     BackgroundProgram recording({kGame, "--record", journal}, environment,
                                 (home.path() / "record.log").string());
     ASSERT_TRUE(WindowShows());
+    // The journal keeps the close that the signal made: its replay ends by itself that long
+    // after it began, so the session lasts longer than a replay takes to show its window.
+    std::this_thread::sleep_for(std::chrono::seconds(4));
     recording.Signal(SIGTERM);
     ASSERT_TRUE(EndsWithin10Seconds(recording));
   }
