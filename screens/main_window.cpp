@@ -10,6 +10,13 @@
 namespace {
 
 constexpr int16_t kIdleTimeout = 6;  // seconds without using the speed controls until they go
+// Past the timeout the idle count cycles through these seconds, so it never overflows and never
+// meets the timeout again until the next reset.
+constexpr int16_t kIdleCycleStart = 100;
+constexpr int16_t kIdleCycleEnd = 1000;
+// WaitTick only asks whether the count is 1; it is kept from growing without bound.
+constexpr int16_t kTickCountEnd = 100;
+constexpr int16_t kTickCountBack = 90;
 
 }  // namespace
 
@@ -39,14 +46,13 @@ void Timer1_Timer(Game& g) {
   s.IdleSeconds = static_cast<int16_t>(s.IdleSeconds + 1);
   s.SecondCount = static_cast<int16_t>(s.SecondCount + 1);
   if (s.IdleSeconds == kIdleTimeout) HideSpeedControls(g);
-  // Cycling through 100..999 never meets the timeout again until the next reset.
-  if (s.IdleSeconds == 1000) s.IdleSeconds = 100;
+  if (s.IdleSeconds == kIdleCycleEnd) s.IdleSeconds = kIdleCycleStart;
 }
 
 void Timer2_Timer(Game& g) {
   Start& s = g.s;
   s.TickCount = static_cast<int16_t>(s.TickCount + 1);
-  if (s.TickCount >= 100) s.TickCount = 90;
+  if (s.TickCount >= kTickCountEnd) s.TickCount = kTickCountBack;
 }
 
 void ConnectMainWindowHandlers(Game& g) {

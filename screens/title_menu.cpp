@@ -13,7 +13,8 @@ namespace {
 void HoverButton(Game& g, int index) {
   FScreen& f = g.w.screen();
   if (index != g.s.HotButton) {
-    for (size_t k = 0; k < 4; ++k) g.w.SetPicture(*f.Buttons[k], f.Buttons_f[k]->stored());
+    for (size_t k = 0; k < kMenuButtons; ++k)
+      g.w.SetPicture(*f.Buttons[k], f.Buttons_f[k]->stored());
     const auto i = static_cast<size_t>(index);
     g.w.SetPicture(*f.Buttons[i], f.Buttons_t[i]->stored());
   }
@@ -32,8 +33,9 @@ void DrawTitlePicture(Window& w, FScreen& f) {
 void MenuKey(Game& g, int key, bool& lit_by_keys) {
   Start& s = g.s;
   if (key == Key::Down || key == Key::Up) {
-    const int step = key == Key::Down ? 1 : 3;
-    HoverButton(g, lit_by_keys ? (s.HotButton + step) % 4 : MenuCode::StartGame);
+    const int buttons = static_cast<int>(kMenuButtons);
+    const int step = key == Key::Down ? 1 : buttons - 1;  // Up: one back, wrapping
+    HoverButton(g, lit_by_keys ? (s.HotButton + step) % buttons : MenuCode::StartGame);
     lit_by_keys = true;
   }
   if (key != Key::Return || !lit_by_keys) return;
@@ -115,7 +117,7 @@ void TitleMenu(Game& g) {
     PasswordEntry(g);
   }
 
-  for (size_t k = 0; k < 4; ++k) {
+  for (size_t k = 0; k < kMenuButtons; ++k) {
     w.Hide(*f.Buttons[k]);
     w.Enable(*f.Buttons[k], false);
     w.Enable(*f.Buttons_f[k], false);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "window/image.h"
 
@@ -43,12 +44,21 @@ struct PlatformEvent {
   std::string text;
 };
 
-inline PlatformEvent MakeEvent(PlatformEvent::Type type, int key = 0, int x = 0, int y = 0) {
+inline PlatformEvent MakeEvent(PlatformEvent::Type type, int key = 0, int x = 0, int y = 0,
+                               WindowId window = WindowId::Main) {
   PlatformEvent e;
   e.type = type;
+  e.window = window;
   e.key = key;
   e.x = x;
   e.y = y;
+  return e;
+}
+
+// A dropped file's path or a pasted text, for the main window.
+inline PlatformEvent MakeTextEvent(PlatformEvent::Type type, std::string text) {
+  PlatformEvent e = MakeEvent(type);
+  e.text = std::move(text);
   return e;
 }
 

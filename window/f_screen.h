@@ -24,12 +24,15 @@ struct Fonts {
   Font options_box{regular, 15};  // message boxes and the help text
 };
 
+// The title menu's buttons: START GAME, ENTER PASSWORD, SHOW HELP, QUIT GAME.
+inline constexpr size_t kMenuButtons = 4;
+
 // The main window's small pictures, read from disk once and used again at every load. The
 // surface's frame is read at each load instead: kept, it would be a third copy of the surface.
 struct ScreenPictures {
   explicit ScreenPictures(const std::filesystem::path& assets_dir);
   std::filesystem::path assets_dir;
-  std::array<Image, 4> buttons, buttons_lit;
+  std::array<Image, kMenuButtons> buttons, buttons_lit;
   Image password_prompt, ok_button, wrong_password;
   Image minimize, quit, help;
 };
@@ -45,7 +48,7 @@ struct FScreen {
   std::array<std::unique_ptr<PictureBox>, 2> Sprite;  // kGemBox, kPlayerBox
   std::array<std::unique_ptr<OptionButton>, 6> Option1;
   OptionGroup Options;
-  std::array<std::unique_ptr<PictureBox>, 4> Buttons_f, Buttons_t, Buttons;
+  std::array<std::unique_ptr<PictureBox>, kMenuButtons> Buttons_f, Buttons_t, Buttons;
   PictureBox LA_Password;
   TextBox TB_Password;
   PictureBox CB_Password;

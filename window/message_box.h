@@ -26,11 +26,12 @@ class MessageBoxState {
   void Press(int x, int y);    // a mouse button went down
   void Release(int x, int y);  // and up: a click answers when both were on the same button
   void Compose(Image& frame) const;
+  // Where button `button` (0 the first, the default) stands on the window.
+  Rect ButtonRect(int button) const;
 
  private:
   int ButtonCount() const { return buttons_ == MessageButtons::Ok ? 1 : 2; }
   MessageAnswer AnswerOf(int button) const;
-  Rect ButtonRect(int button) const;
   int ButtonAt(int x, int y) const;
 
   std::string title_;

@@ -369,13 +369,8 @@ bool SdlBackend::WindowOf(unsigned window_id, WindowId& out) const {
 }
 
 void SdlBackend::Push(PlatformEvent::Type type, WindowId window, int key, char ch, int x, int y) {
-  PlatformEvent p;
-  p.type = type;
-  p.window = window;
-  p.key = key;
+  PlatformEvent p = MakeEvent(type, key, x, y, window);
   p.ch = ch;
-  p.x = x;
-  p.y = y;
   pending_.push_back(p);
 }
 
@@ -383,12 +378,8 @@ void SdlBackend::PushClipboard(WindowId window) {
   char* text = SDL_GetClipboardText();  // "" when empty or unavailable
   for (const char* c = text; c && *c; ++c)
     if (*c >= ' ' && *c <= '~') Push(PlatformEvent::Type::Char, window, 0, *c);
-  if (text && *text && window == WindowId::Main) {
-    PlatformEvent pasted;
-    pasted.type = PlatformEvent::Type::Pasted;
-    pasted.text = text;
-    pending_.push_back(std::move(pasted));
-  }
+  if (text && *text && window == WindowId::Main)
+    pending_.push_back(MakeTextEvent(PlatformEvent::Type::Pasted, text));
   SDL_free(text);
 }
 
@@ -397,14 +388,10 @@ void SdlBackend::Translate(const SDL_Event& e) {
   WindowId w = WindowId::Main;
   switch (e.type) {
     case SDL_QUIT: Push(T::Close, WindowId::Main); break;
-    case SDL_DROPFILE: {
-      PlatformEvent dropped;
-      dropped.type = T::Dropped;
-      dropped.text = e.drop.file;
-      pending_.push_back(std::move(dropped));
+    case SDL_DROPFILE:
+      pending_.push_back(MakeTextEvent(T::Dropped, e.drop.file));
       SDL_free(e.drop.file);
       break;
-    }
     case SDL_WINDOWEVENT:
       if (WindowOf(e.window.windowID, w)) TranslateWindowEvent(e.window, w);
       break;

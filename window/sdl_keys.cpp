@@ -16,22 +16,22 @@ int GameKeyCode(int32_t sdl_keycode, uint16_t sdl_modifiers) {
   if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
   if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
   if (k >= SDLK_F1 && k <= SDLK_F12) return Key::F1 + (k - SDLK_F1);
-  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 97 + (k - SDLK_KP_1);
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return Key::Keypad0 + 1 + (k - SDLK_KP_1);
   switch (k) {
     case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_TAB: return Key::Tab;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Return;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return 16;
+    case SDLK_RSHIFT: return Key::Shift;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return 17;
+    case SDLK_RCTRL: return Key::Control;
     case SDLK_LALT:
-    case SDLK_RALT: return 18;
-    case SDLK_PAUSE: return 19;
-    case SDLK_CAPSLOCK: return 20;
+    case SDLK_RALT: return Key::Alt;
+    case SDLK_PAUSE: return Key::Pause;
+    case SDLK_CAPSLOCK: return Key::CapsLock;
     case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_SPACE: return 32;
+    case SDLK_SPACE: return Key::Space;
     case SDLK_PAGEUP: return Key::PageUp;
     case SDLK_PAGEDOWN: return Key::PageDown;
     case SDLK_END: return Key::End;
@@ -42,12 +42,12 @@ int GameKeyCode(int32_t sdl_keycode, uint16_t sdl_modifiers) {
     case SDLK_DOWN: return Key::Down;
     case SDLK_INSERT: return Key::Insert;
     case SDLK_DELETE: return Key::Delete;
-    case SDLK_KP_0: return 96;
-    case SDLK_KP_MULTIPLY: return 106;
-    case SDLK_KP_PLUS: return 107;
-    case SDLK_KP_MINUS: return 109;
-    case SDLK_KP_PERIOD: return 110;
-    case SDLK_KP_DIVIDE: return 111;
+    case SDLK_KP_0: return Key::Keypad0;
+    case SDLK_KP_MULTIPLY: return Key::KeypadMultiply;
+    case SDLK_KP_PLUS: return Key::KeypadPlus;
+    case SDLK_KP_MINUS: return Key::KeypadMinus;
+    case SDLK_KP_PERIOD: return Key::KeypadPeriod;
+    case SDLK_KP_DIVIDE: return Key::KeypadDivide;
     default: return 0;
   }
 }

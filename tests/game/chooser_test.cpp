@@ -345,17 +345,10 @@ TEST(Collection, TheProgramRefusesABadCollectionBeforeAnyWindow) {
 
 namespace {
 
-PlatformEvent TextEvent(PlatformEvent::Type type, const std::string& text) {
-  PlatformEvent e;
-  e.type = type;
-  e.text = text;
-  return e;
-}
-
 TEST(Collection, AFileDroppedOnTheTitleOpensOnItsChooser) {
   Harness h(WriteCollection);
   ASSERT_TRUE(ReachTitle(h));
-  h.Send(TextEvent(PlatformEvent::Type::Dropped, (h.dir().path() / "collection.txt").string()));
+  h.Send(MakeTextEvent(PlatformEvent::Type::Dropped, (h.dir().path() / "collection.txt").string()));
   ASSERT_TRUE(ChooserAt(h, 0));
   h.Press(Key::Right);
   ASSERT_TRUE(ChooserAt(h, 1));
@@ -375,7 +368,7 @@ TEST(Collection, ALevelPastedOnTheChooserOpensAndAPasteElsewhereDoesNot) {
   Harness h;
   ASSERT_TRUE(ReachTitle(h));
   const std::string level = "#######\n#@ $ .#\n#######\n";
-  h.Send(TextEvent(PlatformEvent::Type::Pasted, level));  // on the title: nothing
+  h.Send(MakeTextEvent(PlatformEvent::Type::Pasted, level));  // on the title: nothing
   h.RunFor(200);
   h.Press(Key::L);
   ASSERT_TRUE(ChooserAt(h, 0));
@@ -385,7 +378,7 @@ TEST(Collection, ALevelPastedOnTheChooserOpensAndAPasteElsewhereDoesNot) {
 
   h.Press(Key::L);
   ASSERT_TRUE(ChooserAt(h, 0));
-  h.Send(TextEvent(PlatformEvent::Type::Pasted, level));
+  h.Send(MakeTextEvent(PlatformEvent::Type::Pasted, level));
   h.RunFor(200);
   h.Press(Key::Return);
   ASSERT_TRUE(h.RunUntil([&] { return h.s().Collection != nullptr; }, 5'000));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
@@ -64,6 +65,21 @@ RunEnd EndOf(Harness& h, const fs::path& data_dir) {
           ReadAll(data_dir / "speed")};
 }
 
+// Plays `journal` back in a program folder made by `setup`, with its data files in a folder of
+// their own, until `stop` holds; then `check` looks at the replay and its data folder.
+void Replay(const fs::path& journal, const Harness::Setup& setup,
+            const std::function<bool(Harness&)>& stop,
+            const std::function<void(Harness&, const fs::path&)>& check) {
+  TempDir data;
+  ProgramOptions replaying;
+  replaying.data_dir = data.path();
+  replaying.replay = ReadJournal(journal);
+  Harness r(setup, 1920, replaying);
+  r.RunUntil([&] { return stop(r); }, 2 * kEndMs);
+  EXPECT_FALSE(r.w().replay_out_of_step());
+  check(r, data.path());
+}
+
 TEST(JournalTest, AReplayedSessionEndsInTheSamePixelsAndFiles) {
   TempDir journal_dir;
   const fs::path journal = journal_dir.path() / "session.journal";
@@ -79,30 +95,27 @@ TEST(JournalTest, AReplayedSessionEndsInTheSamePixelsAndFiles) {
   ASSERT_NE(recorded.bestmoves.substr(0, 3), "999") << "the session set a record";
   ASSERT_EQ(recorded.speed, " 50 \r\n 4 \r\n") << "and changed the step";
 
-  TempDir data;
-  ProgramOptions replaying;
-  replaying.data_dir = data.path();
-  replaying.replay = ReadJournal(journal);
-  Harness r(nullptr, 1920, replaying);
-  r.RunUntil([&] { return r.now_ms() >= kEndMs; }, 2 * kEndMs);
-  const RunEnd replayed = EndOf(r, data.path());
-  EXPECT_FALSE(r.w().replay_out_of_step());
-  EXPECT_FALSE(r.w().replaying()) << "the whole journal was played";
-  EXPECT_EQ(replayed.pumps, recorded.pumps);
-  EXPECT_TRUE(replayed.frame == recorded.frame) << "the same pixels";
-  EXPECT_EQ(replayed.bestmoves, recorded.bestmoves);
-  EXPECT_EQ(replayed.speed, recorded.speed);
-  EXPECT_FALSE(fs::exists(r.dir().path() / "bestmoves")) << "the program folder is untouched";
+  const auto at_end = [](Harness& r) { return r.now_ms() >= kEndMs; };
+  Replay(journal, nullptr, at_end, [&](Harness& r, const fs::path& data) {
+    const RunEnd replayed = EndOf(r, data);
+    EXPECT_FALSE(r.w().replaying()) << "the whole journal was played";
+    EXPECT_EQ(replayed.pumps, recorded.pumps);
+    EXPECT_TRUE(replayed.frame == recorded.frame) << "the same pixels";
+    EXPECT_EQ(replayed.bestmoves, recorded.bestmoves);
+    EXPECT_EQ(replayed.speed, recorded.speed);
+    EXPECT_FALSE(fs::exists(r.dir().path() / "bestmoves")) << "the program folder is untouched";
+  });
 }
 
 // The hint's answer is kept with the call it came in: a replay shows it at the same moment, even
 // where the work would take another time now.
 TEST(JournalTest, AReplayShowsTheHintWhereTheRecordingGotIt) {
-  constexpr int kHintEndMs = 6'000;
   const auto level = BoardAsLevel1({"#######", "#@ $ .#", "#     #", "#######"});
+  const auto hint_shown = [](Harness& h) { return h.lv().HintShown.has_value(); };
   TempDir journal_dir;
   const fs::path journal = journal_dir.path() / "session.journal";
-  RunEnd recorded;
+  int64_t shown_ms = 0;
+  Image shown;
   {
     ProgramOptions recording;
     recording.record = journal;
@@ -113,22 +126,17 @@ TEST(JournalTest, AReplayShowsTheHintWhereTheRecordingGotIt) {
     h.RunFor(300);
     Move(h, Key::Down);
     h.Press(Key::H);
-    h.RunUntil([&] { return h.now_ms() >= kHintEndMs; }, 2 * kHintEndMs);
-    ASSERT_NE(h.lv().HintShown, std::nullopt) << "the second hint was answered";
-    recorded = EndOf(h, h.dir().path());
+    ASSERT_TRUE(h.RunUntil([&] { return hint_shown(h); }, 5'000)) << "the second hint came";
+    shown_ms = h.now_ms();
+    shown = h.Shown();
   }
   ASSERT_NE(ReadAll(journal).find(" answer "), std::string::npos);
 
-  TempDir data;
-  ProgramOptions replaying;
-  replaying.data_dir = data.path();
-  replaying.replay = ReadJournal(journal);
-  Harness r(level, 1920, replaying);
-  r.backend().work_micros = 0;
-  r.RunUntil([&] { return r.now_ms() >= kHintEndMs; }, 2 * kHintEndMs);
-  EXPECT_FALSE(r.w().replay_out_of_step());
-  EXPECT_EQ(r.w().pump_count(), recorded.pumps);
-  EXPECT_TRUE(r.Shown() == recorded.frame) << "the same hint on the same pixels";
+  // The replay's backend would hand long work's answers over at once: it is never asked.
+  Replay(journal, level, hint_shown, [&](Harness& r, const fs::path&) {
+    EXPECT_EQ(r.now_ms(), shown_ms) << "the hint shows at the moment it showed";
+    EXPECT_TRUE(r.Shown() == shown) << "on the same pixels";
+  });
 }
 
 TEST(JournalTest, AReplayStartsFromTheDataFilesTheSessionFound) {

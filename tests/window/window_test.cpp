@@ -330,23 +330,35 @@ TEST_F(WindowTest, MessageBoxAnswers) {
   }
 }
 
-TEST_F(WindowTest, MessageBoxAnswersAClickOnItsButton) {
+TEST_F(WindowTest, MessageBoxAnswersAClickOnItsButtonAndOnlyThere) {
   using T = PlatformEvent::Type;
-  // The No button: find it in the composed frame by opening the box and reading its geometry.
-  At(5, MakeEvent(T::KeyDown, Key::Escape));
-  w.MessageBox("Question?", "Title", MessageIcon::Question, MessageButtons::YesNo);
-  // Buttons stand centred near the bottom of the box; No is the right one.
-  int answered = 0;
-  for (int x = 300; x < 450 && !answered; x += 4) {
-    At(5, MakeEvent(T::MouseDown, 0, x, 290));
-    At(6, MakeEvent(T::MouseUp, 0, x, 290));
-    At(50, MakeEvent(T::KeyDown, Key::Return));  // ends the box when the click missed
-    const MessageAnswer a =
-        w.MessageBox("Question?", "Title", MessageIcon::Question, MessageButtons::YesNo);
+  const MessageBoxState layout("Question?", "Title", MessageIcon::Question, MessageButtons::YesNo,
+                               w.fonts().numbers, w.fonts().options_box);
+  const Rect yes = layout.ButtonRect(0), no = layout.ButtonRect(1);
+  const auto middle = [](const Rect& r) { return std::make_pair(r.x + r.w / 2, r.y + r.h / 2); };
+  const std::pair<int, int> between{(yes.x + yes.w + no.x) / 2, yes.y + yes.h / 2};
+  const std::pair<int, int> above_no{no.x + no.w / 2, no.y - 4};
+  const struct {
+    const char* name;
+    std::pair<int, int> down, up;
+    int key_after;  // answers when the click did not
+    MessageAnswer answer;
+  } cases[] = {
+      {"a click on No", middle(no), middle(no), Key::Return, MessageAnswer::No},
+      {"a click on Yes", middle(yes), middle(yes), Key::Escape, MessageAnswer::Yes},
+      {"between the buttons", between, between, Key::Escape, MessageAnswer::No},
+      {"just above No", above_no, above_no, Key::Return, MessageAnswer::Yes},
+      {"down on Yes, up on No", middle(yes), middle(no), Key::Escape, MessageAnswer::No},
+  };
+  for (const auto& c : cases) {
+    At(5, MakeEvent(T::MouseDown, 0, c.down.first, c.down.second));
+    At(6, MakeEvent(T::MouseUp, 0, c.up.first, c.up.second));
+    At(50, MakeEvent(T::KeyDown, c.key_after));
+    EXPECT_EQ(w.MessageBox("Question?", "Title", MessageIcon::Question, MessageButtons::YesNo),
+              c.answer)
+        << c.name;
     PumpFor(60);
-    if (a == MessageAnswer::No) answered = x;
   }
-  EXPECT_GT(answered, 0) << "a click on No answers No";
 }
 
 }  // namespace
