@@ -33,23 +33,29 @@ int RunProgram(Start& s, Backend& backend, const std::filesystem::path& program_
       throw FatalFileError("The folder " + data_dir.string() +
                            " could not be made: " + error.message() + ".");
     SessionJournal replay = options.replay.value_or(SessionJournal{});
-    if (options.replay) RestoreJournalFiles(replay, data_dir);
+    std::filesystem::path collection = options.collection;
+    int collection_level = options.collection_level;
+    if (options.replay) {
+      if (auto replayed = RestoreJournalFiles(replay, data_dir)) {
+        collection = *replayed;
+        collection_level = replay.collection->level;
+      }
+    }
     if (!options.record.empty()) {
       // BUGFIX: a data file that could not be read left a journal cut off after its first line;
       // the files are read before the journal is made.
       std::ostringstream head;
-      WriteJournalHead(head, data_dir);
+      WriteJournalHead(head, data_dir, collection, collection_level);
       journal.open(options.record, std::ios::binary | std::ios::trunc);
       if (!journal)
         throw FatalFileError("The journal " + options.record.string() + " could not be created.");
       journal << head.str() << std::flush;
     }
     PrepareStart(s, program_dir, data_dir);
-    if (!options.collection.empty()) {
-      CommandLineCollection opened =
-          CollectionToOpen(options.collection, options.collection_level, data_dir);
+    if (!collection.empty()) {
+      CommandLineCollection opened = CollectionToOpen(collection, collection_level, data_dir);
       if (!opened.set) throw FatalFileError(opened.error);
-      OpenFirst(s, std::move(opened.set), options.collection_level);
+      OpenFirst(s, std::move(opened.set), collection_level);
     }
     window = std::make_unique<Window>(backend, program_dir);
     if (journal.is_open()) window->RecordTo(journal);

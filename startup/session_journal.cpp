@@ -3,13 +3,17 @@
 
 #include "startup/session_journal.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "startup/atomic_file.h"
 #include "startup/data_files.h"
+#include "startup/text_file.h"
+#include "window/fatal_error.h"
 
 namespace fs = std::filesystem;
 
@@ -42,13 +46,60 @@ std::optional<std::string> FromHex(const std::string& hex) {
   return bytes;
 }
 
+constexpr int kDeepestDataFile = 4;  // collections/<name>/<file> is the deepest the game writes
+
+// A path the journal may name in the data folder: relative, within it, plain names only.
+bool IsDataPath(const std::string& path) {
+  const fs::path p(path);
+  if (path.empty() || p.is_absolute() || path.find('\0') != std::string::npos) return false;
+  int depth = 0;
+  for (const fs::path& part : p) {
+    const std::string name = part.string();
+    if (name.empty() || name == "." || name == ".." || ++depth > kDeepestDataFile) return false;
+  }
+  return true;
+}
+
+bool IsFileName(const std::string& name) {
+  return IsDataPath(name) && name.find('/') == std::string::npos;
+}
+
+// The data folder's other files, besides the two that are always written, in a fixed order.
+std::vector<std::string> OtherDataFiles(const fs::path& data_dir) {
+  std::vector<std::string> found;
+  std::error_code error;
+  for (auto it = fs::recursive_directory_iterator(data_dir, error);
+       !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+    if (it.depth() >= kDeepestDataFile || !it->is_regular_file()) continue;
+    const std::string path = fs::relative(it->path(), data_dir).generic_string();
+    if (path != kRecordFileName && path != kSpeedFileName && IsDataPath(path))
+      found.push_back(path);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
 }  // namespace
 
-void WriteJournalHead(std::ostream& out, const fs::path& data_dir) {
+void WriteJournalHead(std::ostream& out, const fs::path& data_dir, const fs::path& collection,
+                      int collection_level) {
   out << kHeader << '\n';
   for (const char* name : {kRecordFileName, kSpeedFileName}) {
     const auto bytes = ReadDataFile(data_dir / name, "the file " + std::string(name));
     out << "file " << name << ' ' << (bytes ? ToHex(*bytes) : std::string("absent")) << '\n';
+  }
+  // BUGFIX: a journal held only the record and settings files, so a replay met the kept
+  // solutions, the chooser's memory and a collection as they stood at the replay, not as the
+  // session found them; every file of the data folder and the collection opened are kept now.
+  for (const std::string& path : OtherDataFiles(data_dir)) {
+    const auto bytes = ReadDataFile(data_dir / path, "the file " + path);
+    if (bytes) out << "data " << ToHex(path) << ' ' << ToHex(*bytes) << '\n';
+  }
+  if (!collection.empty()) {
+    const TextFileReading text = ReadTextFile(collection);
+    if (!text.fault.empty()) throw FatalFileError(collection.string() + " " + text.fault);
+    out << "collection " << collection_level << ' ' << ToHex(collection.filename().string()) << ' '
+        << ToHex(text.bytes) << '\n';
   }
   out.flush();
 }
@@ -90,6 +141,30 @@ SessionJournal ReadJournalText(std::istream& in, const fs::path& file) {
       }
       continue;
     }
+    if (line.rfind("data ", 0) == 0) {
+      std::istringstream words(line.substr(5));
+      std::string path, content, more;
+      words >> path >> content;
+      const auto name = FromHex(path), bytes = FromHex(content);
+      if (!name || !bytes || !IsDataPath(*name) || words >> more)
+        throw fault("not a data file of the folder");
+      journal.files[*name] = *bytes;
+      continue;
+    }
+    if (line.rfind("collection ", 0) == 0) {
+      std::istringstream words(line.substr(11));
+      JournalCollection c;
+      std::string name, text, more;
+      words >> c.level >> name >> text;
+      const auto file_name = FromHex(name), bytes = FromHex(text);
+      if (words.fail() || c.level < 0 || !file_name || !bytes || !IsFileName(*file_name) ||
+          words >> more)
+        throw fault("not a collection");
+      c.name = *file_name;
+      c.text = *bytes;
+      journal.collection = c;
+      continue;
+    }
     auto entry = ParseJournalEntry(line);
     if (!entry) throw fault("not an entry");
     if (!journal.entries.empty() && entry->pump < journal.entries.back().pump)
@@ -107,13 +182,23 @@ SessionJournal ReadJournalText(std::istream& in, const fs::path& file) {
   return journal;
 }
 
-void RestoreJournalFiles(const SessionJournal& journal, const fs::path& data_dir) {
+std::optional<fs::path> RestoreJournalFiles(const SessionJournal& journal,
+                                            const fs::path& data_dir) {
   for (const auto& [name, bytes] : journal.files) {
     std::error_code ignored;
     if (!bytes) {
       fs::remove(data_dir / name, ignored);
     } else {
+      fs::create_directories((data_dir / name).parent_path(), ignored);
       WriteFileAtomically(data_dir / name, *bytes, "the file " + name + " of the journal");
     }
   }
+  if (!journal.collection) return std::nullopt;
+  // Beside the data files, under its own name: its records' folder is named after it.
+  const fs::path folder = data_dir / "journal-collection";
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  const fs::path file = folder / journal.collection->name;
+  WriteFileAtomically(file, journal.collection->text, "the collection of the journal");
+  return file;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "window/fatal_error.h"
 #include "window/gamepad.h"
 #include "window/pictures.h"
 
@@ -76,19 +77,12 @@ void Window::PumpEvents() {
     replay_.pop_front();
     HandleEvent(e);
   }
-  if (replaying() && replay_.front().pump < pump_count_) {
-    replay_out_of_step_ = true;
-    replay_.clear();
-  }
+  if (replaying() && replay_.front().pump < pump_count_) ReplayOutOfStep();
   if (replaying()) {
     while (pump_count_ == pump && NextEntryIs(JournalEntry::Kind::Answer, pump)) {
       const std::string text = replay_.front().answer;
       replay_.pop_front();
-      if (!answered_) {  // the game asked for no work that this could answer
-        replay_out_of_step_ = true;
-        replay_.clear();
-        break;
-      }
+      if (!answered_) ReplayOutOfStep();  // the game asked for no work that this could answer
       Answer(text);
     }
   } else {
@@ -182,6 +176,16 @@ void Window::Answer(const std::string& text) {
 
 void Window::ReplayFrom(std::deque<JournalEntry> entries) { replay_ = std::move(entries); }
 
+// BUGFIX: a replay that no longer matched its journal went on live without a word, so it seemed
+// to show the recorded session; it says so and ends.
+void Window::ReplayOutOfStep() {
+  replay_out_of_step_ = true;
+  const int64_t at = replay_.empty() ? pump_count_ : replay_.front().pump;
+  replay_.clear();
+  throw FatalFileError("The replay no longer matches its journal at call " + std::to_string(at) +
+                       " of the pump: it stops here.");
+}
+
 bool Window::NextEntryIs(JournalEntry::Kind kind, int64_t pump) const {
   return !replay_.empty() && replay_.front().kind == kind && replay_.front().pump == pump;
 }
@@ -196,10 +200,7 @@ int64_t Window::ClockFromSystem(JournalEntry::Kind kind, int64_t system_now) {
     SleepInReplay(recorded);
     return recorded;
   }
-  if (replaying()) {  // the game asks where the journal has nothing: it no longer matches
-    replay_out_of_step_ = true;
-    replay_.clear();
-  }
+  if (replaying()) ReplayOutOfStep();  // the game asks where the journal has nothing
   if (journal_out_)
     *journal_out_ << FormatJournalEntry({pump, kind, system_now - session_start_, {}}) << std::endl;
   return system_now;

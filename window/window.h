@@ -109,7 +109,7 @@ class Window {
   void RecordTo(std::ostream& out) { journal_out_ = &out; }
   void ReplayFrom(std::deque<JournalEntry> entries);
   bool replaying() const { return !replay_.empty(); }
-  // The replay met a game that no longer matched its journal and went on live.
+  // The replay met a game that no longer matched its journal, and stopped with a fatal fault.
   bool replay_out_of_step() const { return replay_out_of_step_; }
 
   Image ComposeFrame() const;                              // what the window shows now
@@ -126,6 +126,7 @@ class Window {
   int64_t ClockFromSystem(JournalEntry::Kind kind, int64_t system_now);
   bool NextEntryIs(JournalEntry::Kind kind, int64_t pump) const;
   void SleepInReplay(int64_t until);
+  [[noreturn]] void ReplayOutOfStep();
   void RunTimers(int64_t now);
   void ApplyTimer2TicksUpTo(int64_t now);
   void ApplyRepaints();

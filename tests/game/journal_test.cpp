@@ -139,6 +139,98 @@ TEST(JournalTest, AReplayShowsTheHintWhereTheRecordingGotIt) {
   });
 }
 
+// A collection's session: the journal keeps the collection and its records as they stood, so the
+// replay opens them without being told, and shows the hint at the moment it came.
+TEST(JournalTest, ACollectionsSessionWithAHintReplaysWithoutTheCollectionAtHand) {
+  const auto collection = [](const TempDir& d) {
+    d.Write("mine.txt", "Mine\n\n#######\n#@ $ .#\n#     #\n#######\nTitle: Roomy\n");
+  };
+  const auto hint_shown = [](Harness& h) { return h.lv().HintShown.has_value(); };
+  TempDir journal_dir;
+  const fs::path journal = journal_dir.path() / "session.journal";
+  int64_t shown_ms = 0;
+  Image shown;
+  {
+    ProgramOptions recording;
+    recording.record = journal;
+    recording.collection = "mine.txt";
+    recording.collection_level = 1;
+    Harness h(collection, 1920, recording);
+    h.backend().work_micros = 400'000;
+    ASSERT_TRUE(h.RunUntil([&] { return h.has_game() && h.s().Level == 1; }, 5'000));
+    h.RunFor(500);
+    h.Press(Key::H);
+    ASSERT_TRUE(h.RunUntil([&] { return hint_shown(h); }, 5'000)) << h.error();
+    shown_ms = h.now_ms();
+    shown = h.Shown();
+  }
+  Replay(journal, nullptr, hint_shown, [&](Harness& r, const fs::path& data) {
+    ASSERT_TRUE(r.s().Collection) << "the journal's collection was opened";
+    EXPECT_EQ(r.s().Collection->levels.at(0).title, "Roomy");
+    EXPECT_TRUE(fs::exists(data / "journal-collection" / "mine.txt"));
+    EXPECT_EQ(r.now_ms(), shown_ms);
+    EXPECT_TRUE(r.Shown() == shown);
+  });
+}
+
+TEST(JournalTest, AReplayThatNoLongerMatchesItsJournalSaysSoAndStops) {
+  TempDir journal_dir;
+  const fs::path journal = journal_dir.path() / "session.journal";
+  {
+    ProgramOptions recording;
+    recording.record = journal;
+    Harness h(nullptr, 1920, recording);
+    StartOn(h);
+    Move(h, Key::Right);
+    h.RunFor(1'000);
+  }
+  // Another first level, where Right meets a wall: the game waits on other calls.
+  TempDir data;
+  ProgramOptions replaying;
+  replaying.data_dir = data.path();
+  replaying.replay = ReadJournal(journal);
+  Harness r(BoardAsLevel1({"######", "#@#  #", "# $. #", "######"}), 1920, replaying);
+  ASSERT_TRUE(r.RunUntil([&] { return !r.fatal_message().empty(); }, 20'000));
+  EXPECT_TRUE(r.w().replay_out_of_step());
+  EXPECT_NE(r.fatal_message().find("no longer matches its journal"), std::string::npos)
+      << r.fatal_message();
+  r.Press(Key::Return);  // OK
+  EXPECT_TRUE(r.RunUntil([&] { return r.ended(); }, 2'000));
+  EXPECT_EQ(r.exit_code(), 1) << "it stops, not goes on live";
+}
+
+// Every file of the data folder and the collection come back as they were, and a journal cannot
+// name a file outside the replay's folder.
+TEST(JournalTest, TheHeadKeepsTheDataFolderAndTheCollection) {
+  TempDir dir;
+  dir.Write("data/bestmoves", "12\r\n");
+  dir.Write("data/solutions", "level1 00 rR\n");
+  dir.Write("data/collections/mine-0a1b2c3d/bestmoves", "7\r\n");
+  dir.Write("mine.txt", "#####\n#@$.#\n#####\n");
+  std::ostringstream head;
+  WriteJournalHead(head, dir.path() / "data", dir.path() / "mine.txt", 1);
+  std::istringstream text(head.str() + "1 wake 0\n");
+  const SessionJournal j = ReadJournalText(text, "head");
+  TempDir replay;
+  const auto collection = RestoreJournalFiles(j, replay.path());
+  EXPECT_EQ(replay.Read("bestmoves"), "12\r\n");
+  EXPECT_EQ(replay.Read("solutions"), "level1 00 rR\n");
+  EXPECT_EQ(replay.Read("collections/mine-0a1b2c3d/bestmoves"), "7\r\n");
+  ASSERT_TRUE(collection);
+  EXPECT_EQ(collection->filename(), "mine.txt");
+  EXPECT_EQ(replay.Read(fs::relative(*collection, replay.path()).string()),
+            "#####\n#@$.#\n#####\n");
+  EXPECT_EQ(j.collection->level, 1);
+
+  for (const char* bad : {"data 2e2e2f78 00\n",                // ../x
+                          "data 2f6574632f706173737764 00\n",  // /etc/passwd
+                          "collection 0 612f62 00\n",          // a/b
+                          "collection -1 61 00\n", "data 61 0g\n"}) {
+    std::istringstream line(std::string("korvalith-journal 1\n") + bad);
+    EXPECT_THROW(ReadJournalText(line, "bad"), std::runtime_error) << bad;
+  }
+}
+
 TEST(JournalTest, AReplayStartsFromTheDataFilesTheSessionFound) {
   TempDir dir;
   dir.Write("bestmoves", "12\r\n");

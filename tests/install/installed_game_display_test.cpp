@@ -108,6 +108,8 @@ TEST_F(Installed, KeepsRecordsInThePlayersFolderAndWritesNothingIntoTheInstall) 
   // The solution is written just after the record.
   WaitFor([&] { return ReadAll(records / "solutions") == "R\r\n" + no_solutions; }, 5000);
   EXPECT_EQ(ReadAll(records / "solutions"), "R\r\n" + no_solutions) << "the record's one push";
+  // The pair file of the save goes last, once both files stand.
+  WaitFor([&] { return !fs::exists(records / "bestmoves.pending"); }, 5000);
   for (const auto& entry : fs::directory_iterator(records)) {
     EXPECT_TRUE(
         (std::set<std::string>{"bestmoves", "speed", "solutions", "bestmoves.lock", "speed.lock"}
