@@ -47,6 +47,8 @@ std::optional<std::string> FromHex(const std::string& hex) {
 }
 
 constexpr int kDeepestDataFile = 4;  // collections/<name>/<file> is the deepest the game writes
+// Where a replay puts the journal's collection, beside the data files; no data file of its own.
+constexpr const char* kCollectionFolder = "journal-collection";
 
 // A path the journal may name in the data folder: relative, within it, plain names only.
 bool IsDataPath(const std::string& path) {
@@ -56,6 +58,7 @@ bool IsDataPath(const std::string& path) {
   for (const fs::path& part : p) {
     const std::string name = part.string();
     if (name.empty() || name == "." || name == ".." || ++depth > kDeepestDataFile) return false;
+    if (depth == 1 && name == kCollectionFolder) return false;
   }
   return true;
 }
@@ -195,7 +198,7 @@ std::optional<fs::path> RestoreJournalFiles(const SessionJournal& journal,
   }
   if (!journal.collection) return std::nullopt;
   // Beside the data files, under its own name: its records' folder is named after it.
-  const fs::path folder = data_dir / "journal-collection";
+  const fs::path folder = data_dir / kCollectionFolder;
   std::error_code ignored;
   fs::create_directories(folder, ignored);
   const fs::path file = folder / journal.collection->name;
