@@ -10,6 +10,7 @@
 #include <string>
 
 #include "startup/session_journal.h"
+#include "window/fatal_error.h"
 #include "window/headless_backend.h"
 #include "window/window.h"
 
@@ -40,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       clock = backend.NowMicros();
     }
   } catch (const EndProgram&) {  // the journal closed the window
+  } catch (const FatalFileError&) {
+    // Only a journal the window no longer follows may stop it, and it says so.
+    if (!window.replay_out_of_step()) std::abort();
   }
   return 0;
 }
