@@ -37,7 +37,6 @@ class CommandQueue {
   }
   void Clear() { commands_.clear(); }
   bool empty() const { return commands_.empty(); }
-  size_t size() const { return commands_.size(); }
 
  private:
   std::deque<Command> commands_;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "startup/session_journal.h"
@@ -107,35 +108,46 @@ TEST(JournalTest, AReplayedSessionEndsInTheSamePixelsAndFiles) {
   });
 }
 
+bool HintShown(Harness& h) { return h.lv().HintShown.has_value(); }
+
+struct HintSeen {
+  int64_t ms = 0;
+  Image frame;
+};
+
+// Records the session that `play` drives up to a hint, the worker answering `work_micros` after
+// each question; when the hint showed and how, or nothing if it never came.
+std::optional<HintSeen> RecordUntilHint(const Harness::Setup& setup, const ProgramOptions& options,
+                                        int64_t work_micros,
+                                        const std::function<void(Harness&)>& play) {
+  Harness h(setup, 1920, options);
+  h.backend().work_micros = work_micros;
+  play(h);
+  if (!h.RunUntil([&] { return HintShown(h); }, 5'000)) return std::nullopt;
+  return HintSeen{h.now_ms(), h.Shown()};
+}
+
 // The hint's answer is kept with the call it came in: a replay shows it at the same moment, even
 // where the work would take another time now.
 TEST(JournalTest, AReplayShowsTheHintWhereTheRecordingGotIt) {
   const auto level = BoardAsLevel1({"#######", "#@ $ .#", "#     #", "#######"});
-  const auto hint_shown = [](Harness& h) { return h.lv().HintShown.has_value(); };
   TempDir journal_dir;
-  const fs::path journal = journal_dir.path() / "session.journal";
-  int64_t shown_ms = 0;
-  Image shown;
-  {
-    ProgramOptions recording;
-    recording.record = journal;
-    Harness h(level, 1920, recording);
-    h.backend().work_micros = 700'000;
+  ProgramOptions recording;
+  recording.record = journal_dir.path() / "session.journal";
+  const auto shown = RecordUntilHint(level, recording, 700'000, [](Harness& h) {
     StartOn(h);
     h.Press(Key::H);
     h.RunFor(300);
     Move(h, Key::Down);
     h.Press(Key::H);
-    ASSERT_TRUE(h.RunUntil([&] { return hint_shown(h); }, 5'000)) << "the second hint came";
-    shown_ms = h.now_ms();
-    shown = h.Shown();
-  }
-  ASSERT_NE(ReadAll(journal).find(" answer "), std::string::npos);
+  });
+  ASSERT_TRUE(shown) << "the second hint came";
+  ASSERT_NE(ReadAll(recording.record).find(" answer "), std::string::npos);
 
   // The replay's backend would hand long work's answers over at once: it is never asked.
-  Replay(journal, level, hint_shown, [&](Harness& r, const fs::path&) {
-    EXPECT_EQ(r.now_ms(), shown_ms) << "the hint shows at the moment it showed";
-    EXPECT_TRUE(r.Shown() == shown) << "on the same pixels";
+  Replay(recording.record, level, HintShown, [&](Harness& r, const fs::path&) {
+    EXPECT_EQ(r.now_ms(), shown->ms) << "the hint shows at the moment it showed";
+    EXPECT_TRUE(r.Shown() == shown->frame) << "on the same pixels";
   });
 }
 
@@ -145,31 +157,23 @@ TEST(JournalTest, ACollectionsSessionWithAHintReplaysWithoutTheCollectionAtHand)
   const auto collection = [](const TempDir& d) {
     d.Write("mine.txt", "Mine\n\n#######\n#@ $ .#\n#     #\n#######\nTitle: Roomy\n");
   };
-  const auto hint_shown = [](Harness& h) { return h.lv().HintShown.has_value(); };
   TempDir journal_dir;
-  const fs::path journal = journal_dir.path() / "session.journal";
-  int64_t shown_ms = 0;
-  Image shown;
-  {
-    ProgramOptions recording;
-    recording.record = journal;
-    recording.collection = "mine.txt";
-    recording.collection_level = 1;
-    Harness h(collection, 1920, recording);
-    h.backend().work_micros = 400'000;
+  ProgramOptions recording;
+  recording.record = journal_dir.path() / "session.journal";
+  recording.collection = "mine.txt";
+  recording.collection_level = 1;
+  const auto shown = RecordUntilHint(collection, recording, 400'000, [](Harness& h) {
     ASSERT_TRUE(h.RunUntil([&] { return h.has_game() && h.s().Level == 1; }, 5'000));
     h.RunFor(500);
     h.Press(Key::H);
-    ASSERT_TRUE(h.RunUntil([&] { return hint_shown(h); }, 5'000)) << h.error();
-    shown_ms = h.now_ms();
-    shown = h.Shown();
-  }
-  Replay(journal, nullptr, hint_shown, [&](Harness& r, const fs::path& data) {
+  });
+  ASSERT_TRUE(shown);
+  Replay(recording.record, nullptr, HintShown, [&](Harness& r, const fs::path& data) {
     ASSERT_TRUE(r.s().Collection) << "the journal's collection was opened";
     EXPECT_EQ(r.s().Collection->levels.at(0).title, "Roomy");
     EXPECT_TRUE(fs::exists(data / "journal-collection" / "mine.txt"));
-    EXPECT_EQ(r.now_ms(), shown_ms);
-    EXPECT_TRUE(r.Shown() == shown);
+    EXPECT_EQ(r.now_ms(), shown->ms);
+    EXPECT_TRUE(r.Shown() == shown->frame);
   });
 }
 
