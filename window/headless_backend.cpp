@@ -4,6 +4,7 @@
 #include "window/headless_backend.h"
 
 #include <algorithm>
+#include <utility>
 
 void HeadlessBackend::Schedule(int64_t micros, const PlatformEvent& event) {
   auto at = std::upper_bound(script_.begin(), script_.end(), micros,
@@ -35,6 +36,7 @@ void HeadlessBackend::WaitForEvent(int64_t micros) {
   if (next <= now_) return;
   if (on_time) on_time(next);
   now_ = NextStop(micros);  // input scheduled during that call may come first
+  Advance(now_ + std::exchange(suspend_micros, 0));
 }
 
 void HeadlessBackend::Minimize() {

@@ -40,6 +40,7 @@ class HeadlessBackend : public Backend {
   bool help_shown = false;
   int minimize_count = 0;
   int64_t work_micros = 0;  // how long long work seems to take: its result comes that much later
+  int64_t suspend_micros = 0;  // the next wait ends this much late, as on a suspended machine
 
  private:
   void Advance(int64_t micros);

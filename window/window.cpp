@@ -15,6 +15,9 @@ namespace {
 constexpr int64_t kSleepAheadMicros = 2'000;  // sleep only when the schedule is this far ahead
 constexpr int64_t kPollMicros = 1'000;        // ask the system for events at most this often
 constexpr int64_t kMaxLagMicros = 100'000;    // behind by more (a stall): start the schedule anew
+// Timer1 wakes a running session every second, so a longer gap between two of its clock readings
+// is a machine that was suspended, or a doctored journal: a replay waits this long in its place.
+constexpr int64_t kLongestReplayedGapMicros = 2'000'000;
 
 bool IsPictureBox(const Control* c) { return dynamic_cast<const PictureBox*>(c) != nullptr; }
 
@@ -35,7 +38,7 @@ void Window::Load() {
   repaints_.clear();
   box_.reset();
   pressed_ = nullptr;
-  const int64_t now = backend_.NowMicros();
+  const int64_t now = Now();
   if (session_start_ < 0) session_start_ = now;
   schedule_ = ClockFromSystem(JournalEntry::Kind::Wake, now);
   last_poll_ = now;
@@ -54,15 +57,19 @@ Image Window::ReadTitlePicture() const { return LoadPicture(program_dir_ / "asse
 
 // ---- The pump ----
 
+int64_t Window::Now() const { return backend_.NowMicros() + skipped_in_replay_; }
+void Window::SleepUntil(int64_t micros) { backend_.SleepUntil(micros - skipped_in_replay_); }
+void Window::WaitForEvent(int64_t micros) { backend_.WaitForEvent(micros - skipped_in_replay_); }
+
 void Window::PumpEvents() {
   schedule_ += kPumpMicros;
-  int64_t now = backend_.NowMicros();
+  int64_t now = Now();
   const bool stalled = replaying() ? NextEntryIs(JournalEntry::Kind::Stall, pump_count_ + 1)
                                    : now - schedule_ > kMaxLagMicros;
   if (stalled) {
     schedule_ = ClockFromSystem(JournalEntry::Kind::Stall, now);
   } else if (schedule_ - now >= kSleepAheadMicros) {
-    backend_.SleepUntil(schedule_);
+    SleepUntil(schedule_);
     now = schedule_;
   }
   const int64_t pump = ++pump_count_;
@@ -102,8 +109,7 @@ void Window::PollEvents() {
       if (e.type == PlatformEvent::Type::Close && e.window == WindowId::Main) End();
       continue;
     }
-    // A dropped file or a pasted text is not kept in the journal: its lines hold no text.
-    if (journal_out_ && e.text.empty())
+    if (journal_out_)
       *journal_out_ << FormatJournalEntry({pump, {}, 0, e}) << std::endl;
     HandleEvent(e);
   }
@@ -111,15 +117,15 @@ void Window::PollEvents() {
 
 void Window::WaitForInput(int64_t wake_by) {
   ApplyRepaints();
-  MaybePresent(backend_.NowMicros());
+  MaybePresent(Now());
   // A frame held back until the next refresh ends the wait then; blocking to the next input or
   // second would leave the change unseen that long.
   const int64_t frame_due = last_present_ + backend_.RefreshMicros();
   int64_t until =
       std::min(wake_by, !damage_.Empty() ? std::min(timer1_due_, frame_due) : timer1_due_);
   if (const auto answer = worker_.NextDue()) until = std::min(until, *answer);
-  if (!replaying()) backend_.WaitForEvent(until);
-  const int64_t now = backend_.NowMicros();
+  if (!replaying()) WaitForEvent(until);
+  const int64_t now = Now();
   schedule_ = ClockFromSystem(JournalEntry::Kind::Wake, now);
   ApplyTimer2TicksUpTo(schedule_);
   last_poll_ = now - kPollMicros;  // the waking event is handled by this pump
@@ -128,11 +134,11 @@ void Window::WaitForInput(int64_t wake_by) {
 
 void Window::WaitForTimers(int timer2_ticks) {
   ApplyRepaints();
-  MaybePresent(backend_.NowMicros());
+  MaybePresent(Now());
   const int64_t due =
       std::min(timer1_due_, timer2_due_ + (timer2_ticks - 1) * screen_->Timer2.interval_micros);
-  if (!replaying()) backend_.WaitForEvent(due);
-  const int64_t now = backend_.NowMicros();
+  if (!replaying()) WaitForEvent(due);
+  const int64_t now = Now();
   // Woken by the timer, the clock stands at its due time: only input makes the wake a time of
   // the system's, and so a journal entry.
   const bool by_input =
@@ -141,11 +147,11 @@ void Window::WaitForTimers(int timer2_ticks) {
   if (by_input) {
     woke = ClockFromSystem(JournalEntry::Kind::Wake, now);
   } else if (replaying() && due > now) {
-    backend_.SleepUntil(due);
+    SleepUntil(due);
   }
   ApplyTimer2TicksUpTo(woke);
   schedule_ = std::max(schedule_, woke - kPumpMicros);
-  last_poll_ = backend_.NowMicros() - kPollMicros;
+  last_poll_ = Now() - kPollMicros;
   PumpEvents();
 }
 
@@ -208,9 +214,14 @@ int64_t Window::ClockFromSystem(JournalEntry::Kind kind, int64_t system_now) {
 
 // BUGFIX: a replay slept through to its recorded time deaf to everything, so a journal with a far
 // time could only be killed; the desktop's close (and so a TERM signal) still ends it.
+// BUGFIX: a time a month ahead, valid in its journal, froze the replay for that month; a gap no
+// running session waits through is shortened, and the game's clock runs that far ahead of the
+// system's from then on, so every later time keeps its place.
 void Window::SleepInReplay(int64_t until) {
-  while (backend_.NowMicros() < until) {
-    backend_.WaitForEvent(until);
+  const int64_t gap = until - Now();
+  if (gap > kLongestReplayedGapMicros) skipped_in_replay_ += gap - kLongestReplayedGapMicros;
+  while (Now() < until) {
+    WaitForEvent(until);
     PlatformEvent e;
     while (backend_.PollEvent(e))
       if (e.type == PlatformEvent::Type::Close && e.window == WindowId::Main) End();

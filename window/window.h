@@ -126,6 +126,11 @@ class Window {
   int64_t ClockFromSystem(JournalEntry::Kind kind, int64_t system_now);
   bool NextEntryIs(JournalEntry::Kind kind, int64_t pump) const;
   void SleepInReplay(int64_t until);
+  // The system's clock and waits, as the game's clock counts: the same but for a replay that
+  // shortened a gap.
+  int64_t Now() const;
+  void SleepUntil(int64_t micros);
+  void WaitForEvent(int64_t micros);
   [[noreturn]] void ReplayOutOfStep();
   void RunTimers(int64_t now);
   void ApplyTimer2TicksUpTo(int64_t now);
@@ -157,6 +162,7 @@ class Window {
   // The game's clock: where the pump's schedule stands. Timers run on it; it follows the
   // system's clock, which sets it anew only after a wait or a stall.
   int64_t schedule_ = 0, session_start_ = -1;
+  int64_t skipped_in_replay_ = 0;  // how far a replay moved the game's clock past the system's
   int64_t last_poll_ = 0, last_present_ = 0;
   int64_t timer1_due_ = 0, timer2_due_ = 0;
   // What has changed on the window since the last present; empty when nothing has.
