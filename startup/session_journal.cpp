@@ -14,6 +14,7 @@
 #include "startup/data_files.h"
 #include "startup/text_file.h"
 #include "window/fatal_error.h"
+#include "window/hex_text.h"
 
 namespace fs = std::filesystem;
 
@@ -21,30 +22,6 @@ namespace {
 
 constexpr const char* kHeader = "korvalith-journal 1";
 constexpr int64_t kLongestSessionMicros = 31LL * 24 * 3600 * 1'000'000;  // a month
-
-std::string ToHex(const std::string& bytes) {
-  static const char digits[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned char c : bytes) {
-    hex += digits[c >> 4];
-    hex += digits[c & 15];
-  }
-  return hex;
-}
-
-std::optional<std::string> FromHex(const std::string& hex) {
-  auto value = [](char c) {
-    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-  };
-  if (hex.size() % 2 != 0) return std::nullopt;
-  std::string bytes;
-  for (size_t i = 0; i < hex.size(); i += 2) {
-    const int hi = value(hex[i]), lo = value(hex[i + 1]);
-    if (hi < 0 || lo < 0) return std::nullopt;
-    bytes += static_cast<char>(hi * 16 + lo);
-  }
-  return bytes;
-}
 
 constexpr int kDeepestDataFile = 4;  // collections/<name>/<file> is the deepest the game writes
 // Where a replay puts the journal's collection, beside the data files; no data file of its own.

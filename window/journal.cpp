@@ -7,11 +7,13 @@
 #include <sstream>
 #include <utility>
 
+#include "window/hex_text.h"
+
 namespace {
 
 using T = PlatformEvent::Type;
 
-constexpr std::array<std::pair<T, const char*>, 11> kEventWords = {{
+constexpr std::array<std::pair<T, const char*>, 13> kEventWords = {{
     {T::KeyDown, "key-down"},
     {T::KeyUp, "key-up"},
     {T::Char, "char"},
@@ -23,9 +25,11 @@ constexpr std::array<std::pair<T, const char*>, 11> kEventWords = {{
     {T::Resized, "resized"},
     {T::Close, "close"},
     {T::FocusLost, "focus-lost"},
+    {T::Dropped, "dropped"},
+    {T::Pasted, "pasted"},
 }};
 
-enum class Values { None, Key, Char, Point, Steps };
+enum class Values { None, Key, Char, Point, Steps, Text };
 
 Values ValuesOf(T type) {
   switch (type) {
@@ -37,6 +41,8 @@ Values ValuesOf(T type) {
     case T::MouseMove:
     case T::Resized: return Values::Point;
     case T::Wheel: return Values::Steps;
+    case T::Dropped:
+    case T::Pasted: return Values::Text;
     default: return Values::None;
   }
 }
@@ -70,6 +76,7 @@ std::string FormatJournalEntry(const JournalEntry& entry) {
     case Values::Char: out << ' ' << static_cast<int>(static_cast<unsigned char>(e.ch)); break;
     case Values::Point: out << ' ' << e.x << ' ' << e.y; break;
     case Values::Steps: out << ' ' << e.y; break;
+    case Values::Text: out << ' ' << ToHex(e.text); break;
     case Values::None: break;
   }
   return out.str();
@@ -113,6 +120,14 @@ std::optional<JournalEntry> ParseJournalEntry(const std::string& line) {
         break;
       case Values::Point: in >> e.x >> e.y; break;
       case Values::Steps: in >> e.y; break;
+      case Values::Text: {
+        std::string hex;
+        if (!(in >> hex)) in.clear();  // an empty clipboard's paste
+        const std::optional<std::string> text = FromHex(hex);
+        if (!text) return std::nullopt;
+        e.text = *text;
+        break;
+      }
       case Values::None: break;
     }
     if (in.fail()) return std::nullopt;

@@ -68,17 +68,23 @@ RunEnd EndOf(Harness& h, const fs::path& data_dir) {
 
 // Plays `journal` back in a program folder made by `setup`, with its data files in a folder of
 // their own, until `stop` holds; then `check` looks at the replay and its data folder.
-void Replay(const fs::path& journal, const Harness::Setup& setup,
+void Replay(const SessionJournal& journal, const Harness::Setup& setup,
             const std::function<bool(Harness&)>& stop,
             const std::function<void(Harness&, const fs::path&)>& check) {
   TempDir data;
   ProgramOptions replaying;
   replaying.data_dir = data.path();
-  replaying.replay = ReadJournal(journal);
+  replaying.replay = journal;
   Harness r(setup, 1920, replaying);
   r.RunUntil([&] { return stop(r); }, 2 * kEndMs);
   EXPECT_FALSE(r.w().replay_out_of_step());
   check(r, data.path());
+}
+
+void Replay(const fs::path& journal, const Harness::Setup& setup,
+            const std::function<bool(Harness&)>& stop,
+            const std::function<void(Harness&, const fs::path&)>& check) {
+  Replay(ReadJournal(journal), setup, stop, check);
 }
 
 TEST(JournalTest, AReplayedSessionEndsInTheSamePixelsAndFiles) {
@@ -105,6 +111,65 @@ TEST(JournalTest, AReplayedSessionEndsInTheSamePixelsAndFiles) {
     EXPECT_EQ(replayed.bestmoves, recorded.bestmoves);
     EXPECT_EQ(replayed.speed, recorded.speed);
     EXPECT_FALSE(fs::exists(r.dir().path() / "bestmoves")) << "the program folder is untouched";
+  });
+}
+
+// A machine suspended for a day while the game waited leaves a day between two of the journal's
+// clock readings: the replay passes it in moments and still ends where the session did.
+TEST(JournalTest, AReplayPassesADayLongSuspendInMomentsAndEndsTheSame) {
+  constexpr int64_t kDay = 24LL * 3600 * 1'000'000;
+  TempDir journal_dir;
+  ProgramOptions recording;
+  recording.record = journal_dir.path() / "session.journal";
+  RunEnd recorded;
+  {
+    Harness h(nullptr, 1920, recording);
+    StartOn(h);
+    Move(h, Key::Right);
+    h.backend().suspend_micros = kDay;
+    h.RunFor(2'000);
+    Move(h, Key::Right);
+    ASSERT_GT(h.w().clock(), kDay) << "the game waited through the day";
+    Move(h, Key::Left);
+    h.RunFor(2'000);
+    recorded = EndOf(h, h.dir().path());
+  }
+  const auto journal_played = [](Harness& r) { return !r.w().replaying(); };
+  Replay(recording.record, nullptr, journal_played, [&](Harness& r, const fs::path&) {
+    EXPECT_LT(r.now_ms(), 60'000) << "the day was not waited through";
+    EXPECT_GT(r.w().clock(), kDay) << "the game's clock took the day";
+    r.RunFor(2'000);
+    EXPECT_TRUE(r.Shown() == recorded.frame) << "the same pixels";
+  });
+}
+
+// A level pasted on the chooser comes with its text in the journal: the replay plays it too.
+TEST(JournalTest, ALevelPastedOnTheChooserIsPlayedAgainByTheReplay) {
+  constexpr int kPastedEndMs = 12'000;
+  TempDir journal_dir;
+  ProgramOptions recording;
+  recording.record = journal_dir.path() / "session.journal";
+  RunEnd recorded;
+  {
+    Harness h(nullptr, 1920, recording);
+    ASSERT_TRUE(ReachTitle(h));
+    h.Press(Key::L);
+    h.RunFor(500);
+    h.Send(MakeTextEvent(PlatformEvent::Type::Pasted, "#######\n#@ $ .#\n#######\n"));
+    h.RunFor(200);
+    h.Press(Key::Return);
+    ASSERT_TRUE(h.RunUntil([&] { return h.has_game() && h.s().Collection != nullptr; }, 5'000));
+    h.RunFor(1'000);
+    Move(h, Key::Right);
+    ASSERT_LT(h.now_ms(), kPastedEndMs);
+    h.RunUntil([&] { return h.now_ms() >= kPastedEndMs; }, 2 * kPastedEndMs);
+    recorded = EndOf(h, h.dir().path());
+  }
+  const auto at_end = [&](Harness& r) { return r.now_ms() >= kPastedEndMs; };
+  Replay(recording.record, nullptr, at_end, [&](Harness& r, const fs::path&) {
+    ASSERT_TRUE(r.has_game() && r.s().Collection != nullptr) << "the pasted level is played";
+    EXPECT_EQ(r.w().pump_count(), recorded.pumps);
+    EXPECT_TRUE(r.Shown() == recorded.frame) << "the same pixels";
   });
 }
 
@@ -257,6 +322,8 @@ TEST(JournalTest, EntriesReadBackAsWritten) {
   help_key.window = WindowId::Help;
   PlatformEvent typed = MakeEvent(T::Char);
   typed.ch = static_cast<char>(0xE9);
+  const PlatformEvent pasted = MakeTextEvent(T::Pasted, "#####\n#@$.#\n#####\n\xff");
+  const PlatformEvent dropped = MakeTextEvent(T::Dropped, "/home/a b/levels.txt");
   const JournalEntry cases[] = {
       {1, JournalEntry::Kind::Wake, 0, {}},
       {9000, JournalEntry::Kind::Stall, 1'200'000, {}},
@@ -266,6 +333,9 @@ TEST(JournalTest, EntriesReadBackAsWritten) {
       {14, JournalEntry::Kind::Event, 0, help_key},
       {15, JournalEntry::Kind::Event, 0, MakeEvent(T::Close)},
       {16, JournalEntry::Kind::Answer, 0, {}, "proven 3 uuL uuLrr"},
+      {17, JournalEntry::Kind::Event, 0, pasted},
+      {17, JournalEntry::Kind::Event, 0, dropped},
+      {18, JournalEntry::Kind::Event, 0, MakeTextEvent(T::Pasted, "")},
   };
   for (const JournalEntry& e : cases) {
     const std::string line = FormatJournalEntry(e);
@@ -275,10 +345,12 @@ TEST(JournalTest, EntriesReadBackAsWritten) {
     EXPECT_EQ(back->event.ch, e.event.ch) << line;
     EXPECT_EQ(back->event.window, e.event.window) << line;
     EXPECT_EQ(back->answer, e.answer) << line;
+    EXPECT_EQ(back->event.text, e.event.text) << line;
   }
   for (const char* bad :
        {"", "0 wake 5", "3 wake", "3 key-down", "3 jump 1", "3 char 300", "3 mouse-up 1 2 3",
-        "x key-down 4", "3 answer", "3 answer ", "3 answer a\tb"})
+        "x key-down 4", "3 answer", "3 answer ", "3 answer a\tb", "3 pasted 4", "3 pasted zz",
+        "3 dropped 41 42"})
     EXPECT_FALSE(ParseJournalEntry(bad)) << '"' << bad << '"';
 }
 
