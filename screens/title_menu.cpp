@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <cstddef>
+#include <optional>
 
 #include "core/playfield.h"
 #include "screens/screens.h"
 #include "screens/title_handlers.h"
 
 namespace {
+
+constexpr Rgb kChooserHintColour{140, 160, 220};  // the blue of the title's lines, dimmed
+constexpr Rgb kTitleBlack{0, 0, 0};
 
 // The highlight moves only when the pointer reaches another button; it never goes away by itself.
 void HoverButton(Game& g, int index) {
@@ -26,6 +30,18 @@ void DrawTitlePicture(Window& w, FScreen& f) {
   const Image title = w.ReadTitlePicture();
   BitBlt(f.Screen.stored(), kGridLeft, kGridTop, title.width(), title.height(), title, 0, 0,
          RasterOp::Copy);
+}
+
+// Below the buttons, inside the field, so a new player finds the chooser without the manual.
+Rect DrawChooserHint(Window& w, const PictureBox& last_button) {
+  constexpr const char* kChooserHint = "L  choose a level";
+  const Font& font = w.fonts().options_box;
+  const Rect below = last_button.bounds();
+  const int width = font.TextWidth(kChooserHint);
+  const Rect area{below.x + (below.w - width) / 2, below.y + below.h + 2, width + 2,
+                  font.LineHeight()};
+  font.Draw(w.screen().Screen.stored(area), area.x, area.y, kChooserHint, kChooserHintColour);
+  return area;
 }
 
 // Down and Up move the light over the buttons, wrapping, the first press of a visit to START
@@ -50,8 +66,7 @@ void ConnectMenuHandlers(Game& g) {
   for (int i = 0; i < 4; ++i) {
     PictureBox& button = *f.Buttons[static_cast<size_t>(i)];
     button.on_click = [&g, i] {
-      g.s.ClickFlag = 1;
-      g.s.MenuChoice = static_cast<uint8_t>(i);
+      g.s.Commands.Push({Command::Kind::MenuButton, 0, 0, 0, g.w.clock(), i});
     };
     button.on_mouse_move = [&g, i] { HoverButton(g, i); };
   }
@@ -63,6 +78,7 @@ void TitleMenu(Game& g) {
   FScreen& f = w.screen();
 
   DrawTitlePicture(w, f);
+  const Rect hint = DrawChooserHint(w, *f.Buttons[MenuCode::QuitGame]);
   for (auto& button : f.Buttons) {
     w.Show(*button);
     w.Enable(*button, true);
@@ -80,7 +96,12 @@ void TitleMenu(Game& g) {
   while (!(s.ClickFlag == 1 && s.MenuChoice != MenuCode::HelpShown)) {
     // One press at a time, in the order typed; what follows L waits for the chooser.
     if (s.Commands.empty()) w.WaitForInput();
-    const int key = s.Commands.TakeKey();
+    const std::optional<Command> command = s.Commands.Take();
+    const int key = command && command->kind == Command::Kind::Key ? command->key : 0;
+    if (command && command->kind == Command::Kind::MenuButton) {
+      s.ClickFlag = 1;
+      s.MenuChoice = static_cast<uint8_t>(command->button);
+    }
     if (key == Key::L || !s.DroppedFile.empty()) {
       s.MenuChoice = MenuCode::ChooseLevel;
       break;
@@ -95,6 +116,9 @@ void TitleMenu(Game& g) {
       s.MenuChoice = MenuCode::HelpShown;
     }
   }
+
+  // The line goes with the buttons, back to the title picture's black there.
+  w.FillBox(hint.x, hint.y, hint.x + hint.w - 1, hint.y + hint.h - 1, kTitleBlack);
 
   if (s.MenuChoice == MenuCode::QuitGame) {
     w.UnloadBitmaps();

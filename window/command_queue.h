@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Input as the game takes it: one queue of commands in the order they came, each with its time
-// on the game's clock. Every way in (keys, the pad, presses on the field) adds to it, and the
-// game's loops take one command at a time, so nothing typed ahead is merged, reordered or lost.
+// on the game's clock. Every way in (keys, the pad, presses on the field, the menu's buttons)
+// adds to it, and the game's loops take one command at a time, so nothing typed ahead is merged,
+// reordered or lost.
 
 #include <cstdint>
 #include <deque>
@@ -13,11 +14,13 @@ struct Command {
   enum class Kind {
     Key,         // key: the game's key code, pressed (a repeat of a held arrow is no command)
     FieldPress,  // x, y: a press on the playing surface, in its pixels
+    MenuButton,  // button: the index of the title menu's button clicked
   };
   Kind kind = Kind::Key;
   int key = 0;
   int x = 0, y = 0;
   int64_t at = 0;  // when it came, on the game's clock
+  int button = 0;
 };
 
 class CommandQueue {

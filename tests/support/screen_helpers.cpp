@@ -25,9 +25,12 @@ bool TitleShown(Harness& h) {
   FScreen& f = h.w().screen();
   for (auto& button : f.Buttons)
     if (!button->visible()) return false;
-  // A sparse sample is enough to tell the title from the frame's black playfield.
+  // A sparse sample is enough to tell the title from the frame's black playfield. The line
+  // under the buttons is the menu's own.
   const Image& shown = f.Screen.shown();
-  for (int y = 0; y < title.height(); y += 7)
+  const Rect last_button = f.Buttons.back()->bounds();
+  const int sampled_height = last_button.y + last_button.h - 32;
+  for (int y = 0; y < sampled_height; y += 7)
     for (int x = 0; x < title.width(); x += 5)
       if (shown.At(32 + x, 32 + y) != title.At(x, y)) return false;
   return true;

@@ -143,7 +143,7 @@ class HelpViewerTest : public testing::Test {
 };
 
 TEST_F(HelpViewerTest, TheContentsLinksAreFollowedByKeyboardOrMouseAndBackLeadsThereAgain) {
-  ASSERT_EQ(viewer.layout().links.size(), 4u) << "topics 2 to 5";
+  ASSERT_EQ(viewer.layout().links.size(), 6u) << "topics 2 to 7";
   EXPECT_TRUE(viewer.BackButton().Empty()) << "nowhere to go back to";
 
   Key(Key::Tab);
@@ -154,8 +154,8 @@ TEST_F(HelpViewerTest, TheContentsLinksAreFollowedByKeyboardOrMouseAndBackLeadsT
   Key(Key::Backspace);
   EXPECT_EQ(viewer.topic(), 1);
 
-  ClickLinkTo(5);
-  EXPECT_EQ(viewer.topic(), 5);
+  ClickLinkTo(7);
+  EXPECT_EQ(viewer.topic(), 7);
   const Rect back = viewer.BackButton();
   ASSERT_FALSE(back.Empty());
   Click(back.x + 2, back.y + 2);
