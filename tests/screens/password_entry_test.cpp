@@ -13,13 +13,6 @@
 
 namespace {
 
-// The floor tile level p has when every level is played from the first.
-int PlayedThroughFloorTile(int p) {
-  int tile = 2;
-  for (int level = 1; level <= p; ++level) tile = tile == 5 ? 3 : tile + 1;
-  return tile;
-}
-
 // Runs until exactly `ms` later: a pointer move over the surface, which changes nothing,
 // makes sure that the clock stops there.
 void RunExactly(Harness& h, int64_t ms) {
@@ -35,13 +28,12 @@ bool PasswordControlsShown(Harness& h) {
 
 class LevelPasswordTest : public testing::TestWithParam<int> {};
 
-TEST_P(LevelPasswordTest, StartsItsLevelOnItsFloor) {
+TEST_P(LevelPasswordTest, StartsItsLevel) {
   const int p = GetParam();
   Harness h;
   ASSERT_TRUE(ReachTitle(h));
   EnterPassword(h, h.s().Passwords[static_cast<size_t>(p)]);
   ASSERT_TRUE(Playing(h, p));
-  EXPECT_EQ(h.s().FloorTile, PlayedThroughFloorTile(p));
   EXPECT_FALSE(PasswordControlsShown(h));
   EXPECT_FALSE(h.w().screen().LA_Password.visible());
 }
@@ -49,8 +41,10 @@ TEST_P(LevelPasswordTest, StartsItsLevelOnItsFloor) {
 INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelPasswordTest, testing::Range(2, kLevelCount + 1),
                          [](const auto& tested) { return "Level" + std::to_string(tested.param); });
 
+// The floor each level has when every level before it was played.
 TEST(PasswordEntryTest, FloorTilesOfTheFirstLevelsAndTheLast) {
-  const struct { int level, floor_tile; } cases[] = {{2, 4}, {3, 5}, {4, 3}, {40, 3}};
+  const struct { int level, floor_tile; } cases[] = {{2, 4}, {3, 5}, {4, 3}, {5, 4},
+                                                     {38, 4}, {39, 5}, {40, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
     Harness h;

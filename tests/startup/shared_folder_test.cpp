@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -261,12 +262,15 @@ TEST(SharedFolderTest, InterleavedSavesNeverTearTheFilesNorLoseALowerRecord) {
   EXPECT_TRUE(Temporaries(dir).empty());
 }
 
-// Settings have no merge: the last writer wins, and a reader sees one writer's file whole.
+// Settings have no merge: the last writer wins, and a reader sees one writer's file whole. The
+// games write until the reader has seen the file change hands often, so its reads are known to
+// have fallen between their writes.
 TEST(SharedFolderTest, SettingsSavedByTwoGamesAtOnceAreNeverTorn) {
-  constexpr int kSaves = 200;
+  constexpr int kChangesSeen = 50;
   TempDir dir;
   dir.Write("speed", " 50 \r\n 1 \r\n");
   const std::string speeds[] = {" 50 \r\n 1 \r\n", " 1000 \r\n 8 \r\n", " 7 \r\n 32 \r\n"};
+  const fs::path stop = dir.path() / "stop";
   StartingGate gate;
   std::vector<pid_t> games;
   for (int g = 0; g < 2; ++g) {
@@ -275,22 +279,24 @@ TEST(SharedFolderTest, SettingsSavedByTwoGamesAtOnceAreNeverTorn) {
       s.StepDelay = g == 0 ? 1000 : 7;
       s.StepPixels = g == 0 ? 8 : 32;
       gate.Wait();
-      for (int i = 0; i < kSaves; ++i) WriteSpeedFile(s);
+      while (!fs::exists(stop)) WriteSpeedFile(s);
     }));
   }
   gate.Open();
-  int reads = 0, torn = 0;
-  bool running = true;
-  while (running) {
-    running = false;
-    for (pid_t game : games) running |= Running(game);
+  int reads = 0, torn = 0, changes = 0;
+  std::string last = speeds[0];
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (changes < kChangesSeen && std::chrono::steady_clock::now() < give_up) {
     const std::string speed = dir.Read("speed");
     ++reads;
     torn += std::find(std::begin(speeds), std::end(speeds), speed) == std::end(speeds);
+    changes += speed != last;
+    last = speed;
   }
+  dir.Write("stop", "");
   for (pid_t game : games) EXPECT_EQ(ExitStatus(game), 0) << "a save reported a failure";
+  EXPECT_EQ(changes, kChangesSeen) << "the reads fell between the games' writes";
   EXPECT_EQ(torn, 0) << "of " << reads << " reads";
-  EXPECT_NE(dir.Read("speed"), speeds[0]);
   EXPECT_TRUE(Temporaries(dir).empty());
 }
 
