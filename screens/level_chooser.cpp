@@ -20,6 +20,7 @@
 #include "startup/chooser_files.h"
 #include "startup/collection.h"
 #include "startup/data_files.h"
+#include "startup/session_journal.h"
 
 namespace fs = std::filesystem;
 
@@ -96,6 +97,11 @@ void Show(Chooser& c, std::shared_ptr<const LevelSet> set, bool shipped) {
   c.highlight = FirstOpenUnsolved(c.view);
 }
 
+// Collections come from outside the data folder: the session's journal keeps what was read.
+TextFileReader Journaled(Chooser& c) {
+  return [&w = c.g.w](const fs::path& file) { return ReadJournaledTextFile(w, file); };
+}
+
 // Shows the set of `index` in the list; a collection that no longer opens says why.
 void ShowSet(Chooser& c, int index) {
   if (index == 0) {
@@ -104,7 +110,7 @@ void ShowSet(Chooser& c, int index) {
     return;
   }
   CollectionOpening opened =
-      OpenCollectionFile(c.recent[static_cast<size_t>(index - 1)], c.g.s.DataDir);
+      OpenCollectionFile(c.recent[static_cast<size_t>(index - 1)], c.g.s.DataDir, Journaled(c));
   if (!opened.set) {
     c.note = opened.error;
     return;
@@ -121,7 +127,7 @@ void OpenWhatCame(Chooser& c) {
   const std::string text = std::exchange(s.PastedText, {});
   if (file.empty() && text.empty()) return;
   CollectionOpening opened = file.empty() ? CollectionFromText(text, "clipboard.txt", s.DataDir)
-                                          : OpenCollectionFile(file, s.DataDir);
+                                          : OpenCollectionFile(file, s.DataDir, Journaled(c));
   if (!opened.set) {
     c.note = opened.error;
     return;

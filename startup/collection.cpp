@@ -82,8 +82,9 @@ CollectionOpening CollectionFromText(const std::string& text, const fs::path& fi
   return {std::move(set), ""};
 }
 
-CollectionOpening OpenCollectionFile(const fs::path& file, const fs::path& data_dir) {
-  TextFileReading reading = ReadTextFile(file);
+CollectionOpening OpenCollectionFile(const fs::path& file, const fs::path& data_dir,
+                                     const TextFileReader& read) {
+  TextFileReading reading = read(file);
   if (!reading.fault.empty()) return {nullptr, file.string() + " " + reading.fault};
   std::error_code error;
   return CollectionFromText(reading.bytes, fs::absolute(file, error), data_dir);

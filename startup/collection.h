@@ -6,11 +6,13 @@
 // set described alike for the chooser.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "startup/level_set.h"
 #include "startup/start.h"
+#include "startup/text_file.h"
 
 struct CollectionOpening {
   std::shared_ptr<const LevelSet> set;  // null when the text is no collection at all
@@ -23,9 +25,12 @@ struct CollectionOpening {
 CollectionOpening CollectionFromText(const std::string& text, const std::filesystem::path& file,
                                      const std::filesystem::path& data_dir);
 
-// The same for a file; a missing or unreadable one, or one over the limit, is an error.
+// The same for a file, read by `read`; a missing or unreadable one, or one over the limit, is an
+// error.
+using TextFileReader = std::function<TextFileReading(const std::filesystem::path&)>;
 CollectionOpening OpenCollectionFile(const std::filesystem::path& file,
-                                     const std::filesystem::path& data_dir);
+                                     const std::filesystem::path& data_dir,
+                                     const TextFileReader& read = ReadTextFile);
 
 // "collections/<name>-<8 hex digits>": the name cut to letters, digits, '-' and '_'.
 std::filesystem::path CollectionFolder(const std::filesystem::path& file, const std::string& text);

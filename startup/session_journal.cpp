@@ -15,6 +15,7 @@
 #include "startup/text_file.h"
 #include "window/fatal_error.h"
 #include "window/hex_text.h"
+#include "window/window.h"
 
 namespace fs = std::filesystem;
 
@@ -181,4 +182,14 @@ std::optional<fs::path> RestoreJournalFiles(const SessionJournal& journal,
   const fs::path file = folder / journal.collection->name;
   WriteFileAtomically(file, journal.collection->text, "the collection of the journal");
   return file;
+}
+
+TextFileReading ReadJournaledTextFile(Window& w, const fs::path& file) {
+  // One string for the journal: the bytes after '+', or the fault after '-'.
+  const std::string kept = w.JournaledInput([&file] {
+    const TextFileReading reading = ReadTextFile(file);
+    return reading.fault.empty() ? "+" + reading.bytes : "-" + reading.fault;
+  });
+  if (kept.starts_with('+')) return {kept.substr(1), ""};
+  return {"", kept.empty() ? "could not be read" : kept.substr(1)};
 }

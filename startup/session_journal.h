@@ -22,7 +22,10 @@
 #include <ostream>
 #include <string>
 
+#include "startup/text_file.h"
 #include "window/journal.h"
+
+class Window;
 
 struct JournalCollection {
   int level = 0;     // where the session began: 0 its chooser, else that level
@@ -52,3 +55,7 @@ SessionJournal ReadJournalText(std::istream& text, const std::filesystem::path& 
 // collection now lies, or nothing when it has none.
 std::optional<std::filesystem::path> RestoreJournalFiles(const SessionJournal& journal,
                                                          const std::filesystem::path& data_dir);
+
+// A text file from outside the data folder (a collection the player opens mid-session), kept in
+// the session's journal so that its replay reads the file as it was, or fails as it failed.
+TextFileReading ReadJournaledTextFile(Window& w, const std::filesystem::path& file);

@@ -63,6 +63,10 @@ std::string FormatJournalEntry(const JournalEntry& entry) {
     out << "answer " << entry.answer;
     return out.str();
   }
+  if (entry.kind == JournalEntry::Kind::Input) {
+    out << "input " << ToHex(entry.answer);
+    return out.str();
+  }
   if (entry.kind != JournalEntry::Kind::Event) {
     out << (entry.kind == JournalEntry::Kind::Wake ? "wake " : "stall ") << entry.micros;
     return out.str();
@@ -94,7 +98,14 @@ std::optional<JournalEntry> ParseJournalEntry(const std::string& line) {
     if (!IsJournalText(entry.answer)) return std::nullopt;
     return entry;
   }
-  if (word == "wake" || word == "stall") {
+  if (word == "input") {
+    entry.kind = JournalEntry::Kind::Input;
+    std::string hex;
+    if (!(in >> hex)) in.clear();  // nothing was read
+    const std::optional<std::string> bytes = FromHex(hex);
+    if (!bytes) return std::nullopt;
+    entry.answer = *bytes;
+  } else if (word == "wake" || word == "stall") {
     entry.kind = word == "wake" ? JournalEntry::Kind::Wake : JournalEntry::Kind::Stall;
     if (!(in >> entry.micros)) return std::nullopt;
   } else {

@@ -15,6 +15,7 @@
 //   900 mouse-up 20 30    resized, close, focus-lost; "help" before the word for the help
 //                         window's
 //   950 answer proven 12 uuL uuLrrD   what long work handed back, as the work wrote it
+//   960 input 2b2323...  what the game read from outside (a collection's file), in hexadecimal
 
 #include <cstdint>
 #include <optional>
@@ -23,12 +24,12 @@
 #include "window/backend.h"
 
 struct JournalEntry {
-  enum class Kind { Event, Wake, Stall, Answer };
+  enum class Kind { Event, Wake, Stall, Answer, Input };
   int64_t pump = 0;
   Kind kind = Kind::Event;
   int64_t micros = 0;       // Wake and Stall
   PlatformEvent event;      // Event
-  std::string answer = {};  // Answer: one line of printable text
+  std::string answer = {};  // Answer: one line of printable text; Input: any bytes
 };
 
 std::string FormatJournalEntry(const JournalEntry& entry);

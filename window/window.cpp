@@ -180,6 +180,20 @@ void Window::Answer(const std::string& text) {
   if (Answered answered = std::exchange(answered_, nullptr)) answered(text);
 }
 
+std::string Window::JournaledInput(const std::function<std::string()>& read) {
+  if (replaying()) {
+    if (!NextEntryIs(JournalEntry::Kind::Input, pump_count_)) ReplayOutOfStep();
+    std::string bytes = std::move(replay_.front().answer);
+    replay_.pop_front();
+    return bytes;
+  }
+  std::string bytes = read();
+  if (journal_out_)
+    *journal_out_ << FormatJournalEntry({pump_count_, JournalEntry::Kind::Input, 0, {}, bytes})
+                  << std::endl;
+  return bytes;
+}
+
 void Window::ReplayFrom(std::deque<JournalEntry> entries) { replay_ = std::move(entries); }
 
 // BUGFIX: a replay that no longer matched its journal went on live without a word, so it seemed

@@ -92,6 +92,9 @@ class Window {
   void StartWork(std::function<std::string(const std::atomic<bool>&)> job, Answered answered);
   void CancelWork();
   bool working() const { return answered_ != nullptr; }
+  // What the game reads from outside its data folder (a collection the player opens), kept in
+  // the journal whole: `read` runs live, and a replay hands back what the recording read.
+  std::string JournaledInput(const std::function<std::string()>& read);
 
   // Platform operations.
   MessageAnswer MessageBox(const std::string& text, const std::string& title, MessageIcon icon,

@@ -143,34 +143,46 @@ TEST(JournalTest, AReplayPassesADayLongSuspendInMomentsAndEndsTheSame) {
   });
 }
 
-// A level pasted on the chooser comes with its text in the journal: the replay plays it too.
-TEST(JournalTest, ALevelPastedOnTheChooserIsPlayedAgainByTheReplay) {
-  constexpr int kPastedEndMs = 12'000;
-  TempDir journal_dir;
-  ProgramOptions recording;
-  recording.record = journal_dir.path() / "session.journal";
-  RunEnd recorded;
-  {
-    Harness h(nullptr, 1920, recording);
-    ASSERT_TRUE(ReachTitle(h));
-    h.Press(Key::L);
-    h.RunFor(500);
-    h.Send(MakeTextEvent(PlatformEvent::Type::Pasted, "#######\n#@ $ .#\n#######\n"));
-    h.RunFor(200);
-    h.Press(Key::Return);
-    ASSERT_TRUE(h.RunUntil([&] { return h.has_game() && h.s().Collection != nullptr; }, 5'000));
-    h.RunFor(1'000);
-    Move(h, Key::Right);
-    ASSERT_LT(h.now_ms(), kPastedEndMs);
-    h.RunUntil([&] { return h.now_ms() >= kPastedEndMs; }, 2 * kPastedEndMs);
-    recorded = EndOf(h, h.dir().path());
+// A level pasted on the chooser, or a file dropped on the title, is kept in the journal whole:
+// the replay plays it too, though the file is gone.
+TEST(JournalTest, ACollectionOpenedMidSessionIsPlayedAgainByTheReplay) {
+  constexpr int kEndMsOfThese = 12'000;
+  const std::string level = "#######\n#@ $ .#\n#######\n";
+  for (const bool dropped : {false, true}) {
+    SCOPED_TRACE(dropped ? "dropped" : "pasted");
+    TempDir journal_dir;
+    const fs::path file = journal_dir.path() / "dropped.txt";
+    ProgramOptions recording;
+    recording.record = journal_dir.path() / "session.journal";
+    RunEnd recorded;
+    {
+      Harness h(nullptr, 1920, recording);
+      ASSERT_TRUE(ReachTitle(h));
+      if (dropped) {
+        std::ofstream(file, std::ios::binary) << level;
+        h.Send(MakeTextEvent(PlatformEvent::Type::Dropped, file.string()));
+      } else {
+        h.Press(Key::L);
+        h.RunFor(500);
+        h.Send(MakeTextEvent(PlatformEvent::Type::Pasted, level));
+      }
+      h.RunFor(500);
+      h.Press(Key::Return);
+      ASSERT_TRUE(h.RunUntil([&] { return h.has_game() && h.s().Collection != nullptr; }, 5'000));
+      h.RunFor(1'000);
+      Move(h, Key::Right);
+      ASSERT_LT(h.now_ms(), kEndMsOfThese);
+      h.RunUntil([&] { return h.now_ms() >= kEndMsOfThese; }, 2 * kEndMsOfThese);
+      recorded = EndOf(h, h.dir().path());
+    }
+    fs::remove(file);
+    const auto at_end = [&](Harness& r) { return r.now_ms() >= kEndMsOfThese; };
+    Replay(recording.record, nullptr, at_end, [&](Harness& r, const fs::path&) {
+      ASSERT_TRUE(r.has_game() && r.s().Collection != nullptr) << "the level is played";
+      EXPECT_EQ(r.w().pump_count(), recorded.pumps);
+      EXPECT_TRUE(r.Shown() == recorded.frame) << "the same pixels";
+    });
   }
-  const auto at_end = [&](Harness& r) { return r.now_ms() >= kPastedEndMs; };
-  Replay(recording.record, nullptr, at_end, [&](Harness& r, const fs::path&) {
-    ASSERT_TRUE(r.has_game() && r.s().Collection != nullptr) << "the pasted level is played";
-    EXPECT_EQ(r.w().pump_count(), recorded.pumps);
-    EXPECT_TRUE(r.Shown() == recorded.frame) << "the same pixels";
-  });
 }
 
 bool HintShown(Harness& h) { return h.lv().HintShown.has_value(); }
@@ -336,6 +348,8 @@ TEST(JournalTest, EntriesReadBackAsWritten) {
       {17, JournalEntry::Kind::Event, 0, pasted},
       {17, JournalEntry::Kind::Event, 0, dropped},
       {18, JournalEntry::Kind::Event, 0, MakeTextEvent(T::Pasted, "")},
+      {19, JournalEntry::Kind::Input, 0, {}, "+Mine\n\n#####\r\n"},
+      {19, JournalEntry::Kind::Input, 0, {}, ""},
   };
   for (const JournalEntry& e : cases) {
     const std::string line = FormatJournalEntry(e);
@@ -350,7 +364,7 @@ TEST(JournalTest, EntriesReadBackAsWritten) {
   for (const char* bad :
        {"", "0 wake 5", "3 wake", "3 key-down", "3 jump 1", "3 char 300", "3 mouse-up 1 2 3",
         "x key-down 4", "3 answer", "3 answer ", "3 answer a\tb", "3 pasted 4", "3 pasted zz",
-        "3 dropped 41 42"})
+        "3 dropped 41 42", "3 input 4g"})
     EXPECT_FALSE(ParseJournalEntry(bad)) << '"' << bad << '"';
 }
 
