@@ -11,7 +11,7 @@ namespace {
 
 using T = PlatformEvent::Type;
 
-constexpr std::array<std::pair<T, const char*>, 11> kEventWords = {{
+constexpr std::array<std::pair<T, const char*>, 12> kEventWords = {{
     {T::KeyDown, "key-down"},
     {T::KeyUp, "key-up"},
     {T::Char, "char"},
@@ -23,9 +23,10 @@ constexpr std::array<std::pair<T, const char*>, 11> kEventWords = {{
     {T::Resized, "resized"},
     {T::Close, "close"},
     {T::FocusLost, "focus-lost"},
+    {T::Pasted, "pasted"},
 }};
 
-enum class Values { None, Key, Char, Point, Steps };
+enum class Values { None, Key, Char, Point, Steps, Text };
 
 Values ValuesOf(T type) {
   switch (type) {
@@ -37,8 +38,36 @@ Values ValuesOf(T type) {
     case T::MouseMove:
     case T::Resized: return Values::Point;
     case T::Wheel: return Values::Steps;
+    case T::Pasted: return Values::Text;
     default: return Values::None;
   }
+}
+
+// A pasted text in hex, two digits a byte: it may hold any character, line ends among them.
+std::string Hex(const std::string& text) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (const char c : text) {
+    hex += kDigits[static_cast<unsigned char>(c) >> 4];
+    hex += kDigits[static_cast<unsigned char>(c) & 15];
+  }
+  return hex;
+}
+
+std::optional<std::string> FromHex(const std::string& hex) {
+  const auto value = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  if (hex.empty() || hex.size() % 2 != 0) return std::nullopt;
+  std::string text;
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    const int hi = value(hex[i]), lo = value(hex[i + 1]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    text += static_cast<char>(hi * 16 + lo);
+  }
+  return text;
 }
 
 }  // namespace
@@ -70,6 +99,7 @@ std::string FormatJournalEntry(const JournalEntry& entry) {
     case Values::Char: out << ' ' << static_cast<int>(static_cast<unsigned char>(e.ch)); break;
     case Values::Point: out << ' ' << e.x << ' ' << e.y; break;
     case Values::Steps: out << ' ' << e.y; break;
+    case Values::Text: out << ' ' << Hex(e.text); break;
     case Values::None: break;
   }
   return out.str();
@@ -104,6 +134,8 @@ std::optional<JournalEntry> ParseJournalEntry(const std::string& line) {
       }
     if (!known) return std::nullopt;
     int ch = 0;
+    std::string hex;
+    std::optional<std::string> text;
     switch (ValuesOf(e.type)) {
       case Values::Key: in >> e.key; break;
       case Values::Char:
@@ -113,6 +145,12 @@ std::optional<JournalEntry> ParseJournalEntry(const std::string& line) {
         break;
       case Values::Point: in >> e.x >> e.y; break;
       case Values::Steps: in >> e.y; break;
+      case Values::Text:
+        in >> hex;
+        text = FromHex(hex);
+        if (!text) return std::nullopt;
+        e.text = std::move(*text);
+        break;
       case Values::None: break;
     }
     if (in.fail()) return std::nullopt;

@@ -102,8 +102,8 @@ void Window::PollEvents() {
       if (e.type == PlatformEvent::Type::Close && e.window == WindowId::Main) End();
       continue;
     }
-    // A dropped file or a pasted text is not kept in the journal: its lines hold no text.
-    if (journal_out_ && e.text.empty())
+    // A dropped file is not kept in the journal: a replay could not open it.
+    if (journal_out_ && e.type != PlatformEvent::Type::Dropped)
       *journal_out_ << FormatJournalEntry({pump, {}, 0, e}) << std::endl;
     HandleEvent(e);
   }

@@ -169,7 +169,8 @@ TEST(SharedFolderTest, NoRecordScreenWhenAnotherGameSavedALowerCountMeanwhile) {
   });
   StartOn(h);
   ASSERT_EQ(h.s().BestMoves[1], "999999");
-  h.dir().Write("bestmoves", Records({{1, "1"}}));  // the other game's save
+  h.dir().Write("bestmoves", Records({{1, "1"}}));  // the other game's save, of both kinds
+  h.dir().Write(kPushRecordFileName, Records({{1, "1"}}));
 
   h.KeyDown(Key::Right);
   h.KeyUp(Key::Right, 20);
