@@ -68,8 +68,8 @@ TEST(RealProgram, OpensACollectionOnItsChooserAndPlaysALevelWithItsOwnRecords) {
   BackgroundProgram game({KORVALITH_PROGRAM, (home.path() / "small.txt").string()},
                          {{"HOME", home.path().string()}, {"XDG_DATA_HOME", data.string()}},
                          (home.path() / "game.log").string());
-  ASSERT_EQ(RunCommand({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Korvalith$",
-                        "windowfocus", "--sync", "%1"},
+  ASSERT_EQ(RunCommand({"xdotool", "search", "--sync", "--onlyvisible", "--name",
+                        "^Korvalith($|  - )", "windowfocus", "--sync", "%1"},
                        [] {}),
             0);
   std::this_thread::sleep_for(std::chrono::milliseconds(1'500));  // the chooser is up
