@@ -78,6 +78,11 @@ bool ToBookmark(Game& g) {
   return moves && GoToMoves(g, *moves);
 }
 
+void Bookmark(Game& g) {
+  const std::string key = LevelKey(g.s);
+  if (!key.empty()) SaveBookmark(g.s, key, MovesText(g));
+}
+
 bool IsUndoKey(int key) { return key == Key::Return || key == Key::Undo; }
 bool IsRedoKey(int key) { return key == Key::Insert || key == Key::Redo; }
 
@@ -113,7 +118,7 @@ LevelEnd PlayLevel(Game& g) {
     const bool jumped = (key == Key::Home && JumpTo(g, 0)) ||
                         (key == Key::End && JumpTo(g, g.lv.RedoLimit)) ||
                         (key == Key::ToBookmark && ToBookmark(g));
-    if (key == Key::B) SaveBookmark(s, LevelKey(s), MovesText(g));
+    if (key == Key::B) Bookmark(g);
     const bool idle = !moved && !undone && !redone && !jumped;
     if (!idle) {
       AfterMove(g);
@@ -212,6 +217,7 @@ void ShowLevelAgain(Game& g) {
   ResetAids(g);
   g.lv.CheckedObjects.clear();  // the dead gems are marked again
   AfterMove(g);
+  ShowPushes(g);
 }
 
 // After a solved level of a collection: the next one that can be played, or false.
@@ -230,6 +236,7 @@ bool NextOfCollection(Start& s) {
 
 void RunGame(Game& g) {
   Start& s = g.s;
+  g.w.SetTitle(kWindowTitle);  // F12 may have left a level's
   LoadSpeed(g);
   ShowIcons(g, 0);
   g.w.screen().SL_Speed.set_value(s.StepDelay);

@@ -250,15 +250,7 @@ void DrawSetNames(Chooser& c) {
   c.set_names.clear();
   int x = 40;
   std::vector<std::string> names = {"Korvalith"};
-  for (const fs::path& file : c.recent) {
-    // Files of one name from different folders are told apart by their folders' names.
-    const bool shared =
-        std::count_if(c.recent.begin(), c.recent.end(), [&file](const fs::path& other) {
-          return other.filename() == file.filename();
-        }) > 1;
-    names.push_back(shared ? (file.parent_path().filename() / file.filename()).string()
-                           : file.filename().string());
-  }
+  for (const std::string& name : CollectionNames(c.recent)) names.push_back(name);
   // The lit one by its title, when it has one of its own.
   if (c.set_index > 0 && c.view.set->name != c.view.set->source.filename().string())
     names[static_cast<size_t>(c.set_index)] = c.view.set->name;

@@ -18,7 +18,6 @@ namespace {
 const std::string kShown = "the record file " + std::string(kLevelRecordsFileName);
 constexpr const char* kNoSolution = "-";  // a record kept without its moves
 
-// One level a line: its key, its two records, their two solutions.
 using KeyedBests = std::map<std::string, LevelBest>;
 
 bool IsKey(const std::string& word) {
@@ -31,7 +30,8 @@ bool IsCount(const std::string& word) {
 }
 
 bool IsSolution(const std::string& word) {
-  return word == kNoSolution || word.find_first_not_of("udlrUDLR") == std::string::npos;
+  return !word.empty() &&
+         (word == kNoSolution || word.find_first_not_of("udlrUDLR") == std::string::npos);
 }
 
 std::string SolutionOf(const std::string& word) { return word == kNoSolution ? "" : word; }
@@ -40,30 +40,8 @@ std::string WordOf(const std::string& solution) {
 }
 
 KeyedBests ReadKeyed(const fs::path& file) {
-  KeyedBests bests;
   const auto text = ReadDataFile(file, kShown);
-  if (!text) return bests;
-  std::istringstream in(*text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::istringstream words(line);
-    std::string key, moves, pushes, moves_solution, pushes_solution, more;
-    words >> key >> moves >> pushes >> moves_solution >> pushes_solution;
-    // A line edited out of this form is passed over.
-    if (!IsKey(key) || !IsCount(moves) || !IsCount(pushes) || !IsSolution(moves_solution) ||
-        !IsSolution(pushes_solution) || (words >> more))
-      continue;
-    bests[key] = {moves, SolutionOf(moves_solution), pushes, SolutionOf(pushes_solution)};
-  }
-  return bests;
-}
-
-std::string KeyedText(const KeyedBests& bests) {
-  std::string text;
-  for (const auto& [key, best] : bests)
-    text += key + " " + best.moves + " " + best.pushes + " " + WordOf(best.moves_solution) + " " +
-            WordOf(best.pushes_solution) + "\r\n";
-  return text;
+  return text ? LevelRecordsFromText(*text) : KeyedBests{};
 }
 
 // A moves record's solution is a solution with its own pushes, which may be fewer.
@@ -101,7 +79,7 @@ void UpdateKeyed(const Start& s, const std::function<bool(KeyedBests&)>& change)
   FileLock lock(fs::path(file) += ".lock", kShown);
   RemoveStaleTemporaries(file);
   KeyedBests bests = ReadKeyed(file);
-  if (change(bests)) WriteFileAtomically(file, KeyedText(bests), kShown);
+  if (change(bests)) WriteFileAtomically(file, LevelRecordsText(bests), kShown);
 }
 
 std::vector<LevelBest> ShippedBests(Start& s) {
@@ -117,6 +95,30 @@ std::vector<LevelBest> ShippedBests(Start& s) {
 }
 
 }  // namespace
+
+KeyedBests LevelRecordsFromText(const std::string& text) {
+  KeyedBests bests;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::istringstream words(line);
+    std::string key, moves, pushes, moves_solution, pushes_solution, more;
+    words >> key >> moves >> pushes >> moves_solution >> pushes_solution;
+    if (!IsKey(key) || !IsCount(moves) || !IsCount(pushes) || !IsSolution(moves_solution) ||
+        !IsSolution(pushes_solution) || (words >> more))
+      continue;
+    bests[key] = {moves, SolutionOf(moves_solution), pushes, SolutionOf(pushes_solution)};
+  }
+  return bests;
+}
+
+std::string LevelRecordsText(const KeyedBests& bests) {
+  std::string text;
+  for (const auto& [key, best] : bests)
+    text += key + " " + best.moves + " " + best.pushes + " " + WordOf(best.moves_solution) + " " +
+            WordOf(best.pushes_solution) + "\r\n";
+  return text;
+}
 
 int64_t PushesOf(const std::string& solution) {
   return std::count_if(solution.begin(), solution.end(),

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,13 @@ struct LevelBest {
   std::string moves_solution;     // empty when none is kept
   std::string pushes = kNoRecord;
   std::string pushes_solution;
+  bool operator==(const LevelBest&) const = default;
 };
+
+// The records by board as their file holds them, one line a level: its key, the fewest moves,
+// the fewest pushes and the two solutions ("-" for none). Lines out of that form are passed over.
+std::map<std::string, LevelBest> LevelRecordsFromText(const std::string& text);
+std::string LevelRecordsText(const std::map<std::string, LevelBest>& records);
 
 // The pushes of a solution: its capital letters.
 int64_t PushesOf(const std::string& solution);

@@ -115,6 +115,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShippedOpenTest,
                                          OpenCase{"NoRecordIsNotSolved", {{2, 999999}}, {}, {1}}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
+TEST(ChooserFiles, CollectionsOfOneNameAreToldApartByTheirFolders) {
+  const std::vector<fs::path> files = {"/home/a/sets/levels.txt", "/home/b/levels.txt",
+                                       "/home/a/mine.txt", "other/mine.sok", "/levels.txt"};
+  EXPECT_EQ(CollectionNames(files),
+            (std::vector<std::string>{"sets/levels.txt", "b/levels.txt", "mine.txt", "mine.sok",
+                                      "levels.txt"}));
+}
+
 TEST(ChooserFiles, AnEnteredPasswordIsRememberedOnceAndTheRecordsAreUntouched) {
   Harness h;
   ASSERT_TRUE(ReachTitle(h));
