@@ -20,7 +20,9 @@
 
 struct LevelState {
   int64_t MoveCount = 0;
+  int64_t PushCount = 0;  // of the moves made and not undone
   int64_t RedoLimit = 0;  // the history holds moves up to here; those past MoveCount can be redone
+  int64_t RedoOnStart = 0;  // Escape keeps the moves made to be redone after the restart
   int PlayerX = 0, PlayerY = 0;
   int WalkFrame = 0, WalkDistance = 0;
   int GemCount = 0, GemsPlaced = 0;
@@ -28,8 +30,9 @@ struct LevelState {
   std::deque<Direction> MousePlan;                 // the moves a press asked for, still to make
   std::optional<std::pair<int, int>> ChosenGem;    // the gem a press chose, marked on the field
   std::optional<std::pair<int, int>> RefusedCell;  // where the chosen gem could not go, marked
-  std::string ReplayOnStart;    // a kept solution to play when the level has started again
-  bool WatchingReplay = false;  // the level plays a kept solution: solving it is not the player's
+  std::string ReplayOnStart;     // a kept solution to play when the level has started again
+  bool WatchingReplay = false;   // the level plays a kept solution: solving it is not the player's
+  bool ReplayIsPlayers = false;  // the solution to play was pasted: solving with it is theirs
   int64_t KeyMoveAt = INT64_MIN / 2;  // when the last step by an arrow key began: paces walking on
   // The hint and the deadlock warnings.
   bool HintThinking = false;      // the solver looks for a hint

@@ -7,23 +7,32 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/level.h"
+#include "core/level_text.h"
 #include "core/mouse_moves.h"
 #include "core/moves.h"
 #include "core/play_aids.h"
 #include "core/playfield.h"
-#include "graphics/cell_marks.h"
 #include "graphics/level_drawing.h"
 #include "graphics/sprites.h"
-#include "graphics/tiles.h"
 #include "screens/level_chooser.h"
 #include "screens/screens.h"
+#include "startup/bookmarks.h"
 #include "startup/data_files.h"
+#include "startup/level_records.h"
 
 namespace {
 
 enum class LevelEnd { Solved, Restart, Choose };
+
+constexpr const char* kWindowTitle = "Korvalith";
+
+// The counters below the field have no room for the pushes: they show in the window's title.
+void ShowPushes(Game& g) {
+  g.w.SetTitle(std::string(kWindowTitle) + "  -  pushes: " + std::to_string(g.lv.PushCount));
+}
 
 void StartLevel(Game& g) {
   FScreen& f = g.w.screen();
@@ -32,13 +41,14 @@ void StartLevel(Game& g) {
   g.w.Hide(f.BMoves);
   ParkSpriteBoxes(g);
   g.lv.MoveCount = 0;
-  g.lv.RedoLimit = 0;
+  g.lv.PushCount = 0;
+  g.lv.RedoLimit = std::exchange(g.lv.RedoOnStart, 0);
   g.lv.PressedCell.reset();
   g.lv.MousePlan.clear();
   g.lv.ChosenGem.reset();
   g.lv.RefusedCell.reset();
   // A replay is played like a mouse walk: a key stops it, Escape starts the level again.
-  g.lv.WatchingReplay = !g.lv.ReplayOnStart.empty();
+  g.lv.WatchingReplay = !g.lv.ReplayOnStart.empty() && !std::exchange(g.lv.ReplayIsPlayers, false);
   for (char letter : std::exchange(g.lv.ReplayOnStart, {}))
     if (const auto d = DirectionOfLetter(letter)) g.lv.MousePlan.push_back(*d);
   AdvanceLevel(g.s);
@@ -46,7 +56,7 @@ void StartLevel(Game& g) {
   std::string level_caption = " ";
   level_caption += std::to_string(g.s.Level);
   g.w.SetCaption(f.levelanzeige, level_caption);
-  g.w.SetCaption(f.BMoves, CurrentRecords(g.s).records[static_cast<size_t>(g.s.Level)]);
+  g.w.SetCaption(f.BMoves, CurrentBest(g.s).moves);
   ForgetKeys(g.s, true);
   DrawLevel(g);
   NormaliseTerrain(g.s);
@@ -57,6 +67,18 @@ void StartLevel(Game& g) {
   g.lv.WalkDistance = 0;
   DrawSprite(g, kPlayerBox, g.lv.PlayerX, g.lv.PlayerY, Sprite::StandingPlayer, 1);
   ResetAids(g);
+  ShowPushes(g);
+}
+
+// Shift+B: the level's bookmark, reached at once.
+bool ToBookmark(Game& g) {
+  const std::optional<std::string> moves = ReadBookmark(g.s, LevelKey(g.s));
+  return moves && GoToMoves(g, *moves);
+}
+
+void Bookmark(Game& g) {
+  const std::string key = LevelKey(g.s);
+  if (!key.empty()) SaveBookmark(g.s, key, MovesText(g));
 }
 
 bool IsUndoKey(int key) { return key == Key::Return || key == Key::Undo; }
@@ -91,12 +113,20 @@ LevelEnd PlayLevel(Game& g) {
     g.w.SetCaption(f.movesanzeige, std::to_string(g.lv.MoveCount));
     const bool undone = IsUndoKey(key) && UndoStep(g);
     const bool redone = IsRedoKey(key) && RedoStep(g);
-    const bool idle = !moved && !undone && !redone;
-    if (!idle) AfterMove(g);
+    const bool jumped = (key == Key::Home && JumpTo(g, 0)) ||
+                        (key == Key::End && JumpTo(g, g.lv.RedoLimit)) ||
+                        (key == Key::ToBookmark && ToBookmark(g));
+    if (key == Key::B) Bookmark(g);
+    const bool idle = !moved && !undone && !redone && !jumped;
+    if (!idle) {
+      AfterMove(g);
+      ShowPushes(g);
+    }
     if (key == Key::H) AskHint(g);
     AidsStep(g, idle);
     if (key == Key::Escape) {
       ForgetKeys(s, false);
+      g.lv.RedoOnStart = g.lv.RedoLimit;  // the moves made stay to be redone
       --s.Level;
       --s.FloorTile;
       return LevelEnd::Restart;
@@ -109,9 +139,21 @@ LevelEnd PlayLevel(Game& g) {
     }
     if (key == Key::F1) ShowSpeedControls(g);
     if (key == Key::L || !s.DroppedFile.empty()) return LevelEnd::Choose;
-    const RecordBook records = CurrentRecords(s);
-    if (key == Key::F5 && s.Level >= 1 && s.Level <= records.levels) {
-      g.lv.ReplayOnStart = ReadSolutions(records)[static_cast<size_t>(s.Level)];
+    if (key == Key::Copy) g.w.CopyText(LevelAsText(s));
+    // A pasted solution is played from the start as F5 plays the kept one, and solving the level
+    // with it is the player's solve.
+    const std::optional<std::string> pasted = command && command->kind == Command::Kind::Paste
+                                                  ? PastedSolution(command->text)
+                                                  : std::nullopt;
+    if (pasted) {
+      g.lv.ReplayOnStart = *pasted;
+      g.lv.ReplayIsPlayers = true;
+      --s.Level;
+      --s.FloorTile;
+      return LevelEnd::Restart;
+    }
+    if (key == Key::F5) {
+      g.lv.ReplayOnStart = CurrentBest(s).moves_solution;
       if (!g.lv.ReplayOnStart.empty()) {
         --s.Level;
         --s.FloorTile;
@@ -124,18 +166,31 @@ LevelEnd PlayLevel(Game& g) {
   }
 }
 
+// Below the record screen's page: what was made, and the record it beat.
+std::vector<std::string> MadeAndBeaten(const Game& g, const SolveSaved& saved) {
+  std::vector<std::string> lines = {"    " + std::to_string(g.lv.MoveCount) + " moves, " +
+                                    std::to_string(g.lv.PushCount) + " pushes"};
+  std::string beaten;
+  const auto add = [&beaten](bool beat, const std::string& record, const char* kind) {
+    if (!beat || !IsSolvedRecord(record)) return;
+    beaten += (beaten.empty() ? "" : ", ") + std::to_string(RecordValue(record)) + kind;
+  };
+  add(saved.moves, saved.before.moves, " moves");
+  add(saved.pushes, saved.before.pushes, " pushes");
+  lines.push_back(beaten.empty() ? "    the first solution" : "    beat " + beaten);
+  return lines;
+}
+
 void LevelSolved(Game& g) {
   // BUGFIX: the hint's words stayed on the record and level screens.
   PutAidsAway(g);
   CompletionAnimation(g);
-  const RecordBook records = CurrentRecords(g.s);
   // BUGFIX: the count was held against the records read at start, so a game running beside
   // another hailed a record the other had already beaten; now against the file as it stands.
   // BUGFIX: the record was saved after its screen, so a game ended while the screen showed
   // lost it; it is on disk before it is hailed.
-  if (BeatsSavedRecord(records, g.s.Level, g.lv.MoveCount) &&
-      SaveRecord(records, g.s.Level, g.lv.MoveCount, MovesText(g)))
-    RecordScreen(g);
+  const SolveSaved saved = SaveSolve(g.s, g.lv.MoveCount, g.lv.PushCount, MovesText(g));
+  if (saved.moves || saved.pushes) RecordScreen(g, MadeAndBeaten(g, saved));
   // A collection has no passwords.
   if (!g.s.Collection) LevelDoneScreen(g);
 }
@@ -153,17 +208,14 @@ void ChooseOrLeave(Game& g) {
 
 // The level as it was before the chooser covered it.
 void ShowLevelAgain(Game& g) {
-  for (int y = kGridTop; y <= kGridBottom; y += kCellSize)
-    for (int x = kGridLeft; x <= kGridRight; x += kCellSize) {
-      DrawTile(g.w, x, y, g.s.FloorTile, 0);  // the marks of targets are drawn over a floor
-      DrawCellMark(g, x, y, CellMark::None);
-    }
+  DrawCells(g);
   g.lv.MousePlan.clear();
   g.lv.ChosenGem.reset();
   g.lv.RefusedCell.reset();
   ResetAids(g);
   g.lv.CheckedObjects.clear();  // the dead gems are marked again
   AfterMove(g);
+  ShowPushes(g);
 }
 
 // After a solved level of a collection: the next one that can be played, or false.
@@ -182,6 +234,7 @@ bool NextOfCollection(Start& s) {
 
 void RunGame(Game& g) {
   Start& s = g.s;
+  g.w.SetTitle(kWindowTitle);  // F12 may have left a level's
   LoadSpeed(g);
   ShowIcons(g, 0);
   g.w.screen().SL_Speed.set_value(s.StepDelay);
@@ -216,6 +269,7 @@ void RunGame(Game& g) {
     if (fresh) StartLevel(g);
     fresh = true;
     const LevelEnd end = PlayLevel(g);
+    g.w.SetTitle(kWindowTitle);
     if (end == LevelEnd::Restart) continue;
     if (end == LevelEnd::Choose) {
       fresh = LevelChooser(g) == ChooserOutcome::Play;

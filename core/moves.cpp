@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/playfield.h"
+#include "graphics/cell_marks.h"
 #include "graphics/sprites.h"
 #include "graphics/tiles.h"
 
@@ -15,6 +16,7 @@ namespace {
 void Record(Game& g, int code) {
   LevelState& lv = g.lv;
   ++lv.MoveCount;
+  if (code == Info(DirectionOfCode(code)).push_code) ++lv.PushCount;
   // BUGFIX: the history had room for 999,999 moves and move 1,000,000 wrote past its end; it
   // now grows, so every move stays undoable.
   auto& history = g.s.History;
@@ -125,6 +127,82 @@ void UndoMove(Game& g) {
     DrawTile(w, hx, hy, NrErmitteln(g.s, hx, hy, floor), 0);
     DrawTile(w, gx, gy, Sprite::GemTile, 1);
     MoveObject(g.s, hx, hy, gx, gy);
+    --lv.PushCount;
   }
   --lv.MoveCount;
+}
+
+namespace {
+
+// A move made or taken back on the layers alone, drawn afterwards with the rest.
+void StepOn(Game& g, Direction d, MoveKind kind) {
+  const DirectionInfo& i = Info(d);
+  LevelState& lv = g.lv;
+  if (kind == MoveKind::Push)
+    MoveObject(g.s, lv.PlayerX + i.dx, lv.PlayerY + i.dy, lv.PlayerX + 2 * i.dx,
+               lv.PlayerY + 2 * i.dy);
+  lv.PlayerX += i.dx;
+  lv.PlayerY += i.dy;
+  Record(g, kind == MoveKind::Push ? i.push_code : i.walk_code);
+}
+
+void StepBack(Game& g) {
+  LevelState& lv = g.lv;
+  const int code = g.s.History[static_cast<size_t>(lv.MoveCount)];
+  const DirectionInfo& i = Info(DirectionOfCode(code));
+  lv.PlayerX -= i.dx;
+  lv.PlayerY -= i.dy;
+  if (code == i.push_code) {
+    MoveObject(g.s, lv.PlayerX + 2 * i.dx, lv.PlayerY + 2 * i.dy, lv.PlayerX + i.dx,
+               lv.PlayerY + i.dy);
+    --lv.PushCount;
+  }
+  --lv.MoveCount;
+}
+
+void ShowJump(Game& g) {
+  DrawCells(g);
+  DrawSprite(g, kPlayerBox, g.lv.PlayerX, g.lv.PlayerY, Sprite::StandingPlayer, 1);
+  g.lv.CheckedObjects.clear();  // the dead gems' marks are drawn again
+}
+
+}  // namespace
+
+void DrawCells(Game& g) {
+  for (int y = kGridTop; y <= kGridBottom; y += kCellSize)
+    for (int x = kGridLeft; x <= kGridRight; x += kCellSize) {
+      DrawTile(g.w, x, y, g.s.FloorTile, 0);  // the marks of targets are drawn over a floor
+      DrawCellMark(g, x, y, CellMark::None);
+    }
+}
+
+bool JumpTo(Game& g, int64_t target) {
+  LevelState& lv = g.lv;
+  target = std::clamp<int64_t>(target, 0, lv.RedoLimit);
+  if (target == lv.MoveCount) return false;
+  while (lv.MoveCount > target) StepBack(g);
+  while (lv.MoveCount < target) {
+    const int code = g.s.History[static_cast<size_t>(lv.MoveCount + 1)];
+    const Direction d = DirectionOfCode(code);
+    StepOn(g, d, code == Info(d).push_code ? MoveKind::Push : MoveKind::Walk);
+  }
+  ShowJump(g);
+  return true;
+}
+
+bool GoToMoves(Game& g, const std::string& moves) {
+  const std::string made = MovesText(g);
+  size_t common = 0;
+  while (common < made.size() && common < moves.size() && made[common] == moves[common]) ++common;
+  if (common == made.size() && common == moves.size()) return false;
+  LevelState& lv = g.lv;
+  while (lv.MoveCount > static_cast<int64_t>(common)) StepBack(g);
+  for (size_t k = common; k < moves.size(); ++k) {
+    const std::optional<Direction> d = DirectionOfLetter(moves[k]);
+    const MoveKind kind = d ? FindMove(g.s, lv.PlayerX, lv.PlayerY, *d) : MoveKind::None;
+    if (kind == MoveKind::None) break;  // not a line of this level: as far as it goes
+    StepOn(g, *d, kind);
+  }
+  ShowJump(g);
+  return true;
 }

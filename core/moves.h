@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/game.h"
 #include "core/move_rules.h"
@@ -30,5 +31,13 @@ bool UndoStep(Game& g);
 // nothing to redo.
 bool RedoStep(Game& g);
 void UndoMove(Game& g);
+// Undoes or redoes along the history to move `target` (0 to RedoLimit) at once, without a glide,
+// and draws the field as it then stands. Tells whether anything moved.
+bool JumpTo(Game& g, int64_t target);
+// Goes at once to the position that `moves` reach from the level's start: back along the history
+// to where the two lines part, then on with the rest, each a move that can be undone.
+bool GoToMoves(Game& g, const std::string& moves);
+// Draws every cell of the field as the layers hold it.
+void DrawCells(Game& g);
 // The level's moves so far, written in the letters of a kept solution.
 std::string MovesText(const Game& g);

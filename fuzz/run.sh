@@ -13,7 +13,7 @@ targets=("$@")
 [[ ${#targets[@]} -eq 0 ]] && targets=(record_file speed_file level_file help_file journal plain_text
                                        level_source solutions_file temporary_names command_line
                                        window_clock journal_files help_layout toolkit_options
-                                       level_toolkit collection record_pair)
+                                       level_toolkit collection record_pair level_records)
 
 # Besides fuzz/corpus/<target>, the repo's own files of each format.
 own_files() {

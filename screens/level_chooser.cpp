@@ -20,6 +20,7 @@
 #include "startup/chooser_files.h"
 #include "startup/collection.h"
 #include "startup/data_files.h"
+#include "startup/level_records.h"
 #include "startup/session_journal.h"
 
 namespace fs = std::filesystem;
@@ -38,9 +39,8 @@ constexpr Rgb kFaultBack{70, 0, 0};
 struct SetView {
   std::shared_ptr<const LevelSet> set;
   bool shipped = true;
-  std::vector<std::string> records;    // by level from 1
-  std::vector<std::string> solutions;  // the kept ones, by level from 1
-  std::set<int> entered;               // levels whose password was entered
+  std::vector<LevelBest> bests;  // by level from 1
+  std::set<int> entered;         // levels whose password was entered
 };
 
 struct Chooser {
@@ -54,34 +54,29 @@ struct Chooser {
   std::vector<std::pair<Rect, int>> set_names = {};  // where each set's name is, by set_index
 };
 
-bool Solved(const SetView& v, int index) {
-  return IsSolvedRecord(v.records[static_cast<size_t>(index + 1)]);
+const LevelBest& BestOf(const SetView& v, int index) {
+  return v.bests[static_cast<size_t>(index + 1)];
 }
+
+bool Solved(const SetView& v, int index) { return IsSolvedRecord(BestOf(v, index).moves); }
 
 // Every level of a collection is open.
 bool IsOpen(const SetView& v, int index) {
-  return !v.shipped || ShippedLevelOpen(v.records, v.entered, index + 1);
+  if (!v.shipped) return true;
+  std::vector<std::string> records;
+  for (const LevelBest& best : v.bests) records.push_back(best.moves);
+  return ShippedLevelOpen(records, v.entered, index + 1);
 }
 
 bool Playable(const SetView& v, int index) {
   return IsOpen(v, index) && !v.set->levels[static_cast<size_t>(index)].terrain.empty();
 }
 
-int Pushes(const std::string& solution) {
-  return static_cast<int>(
-      std::count_if(solution.begin(), solution.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
-}
-
 SetView ViewOf(Start& s, std::shared_ptr<const LevelSet> set, bool shipped) {
   SetView v;
   v.set = std::move(set);
   v.shipped = shipped;
-  const int levels = static_cast<int>(v.set->levels.size());
-  const fs::path dir = shipped ? s.DataDir : v.set->records_dir;
-  v.records.assign(static_cast<size_t>(levels) + 1, kNoRecord);
-  const RecordBook book{dir, v.records, levels};
-  MergeSavedRecords(book);
-  v.solutions = ReadSolutions(book);
+  v.bests = ReadSetBests(s, *v.set, shipped);
   if (shipped) v.entered = ReadEnteredPasswords(s);
   return v;
 }
@@ -121,10 +116,9 @@ void ShowSet(Chooser& c, int index) {
 
 // A file dropped on the window or a text pasted: the collection it holds is shown, or the
 // reason it holds none. A dropped file is remembered for the list of sets.
-void OpenWhatCame(Chooser& c) {
+void OpenWhatCame(Chooser& c, const std::string& text) {
   Start& s = c.g.s;
   const fs::path file = std::exchange(s.DroppedFile, {});
-  const std::string text = std::exchange(s.PastedText, {});
   if (file.empty() && text.empty()) return;
   CollectionOpening opened = file.empty() ? CollectionFromText(text, "clipboard.txt", s.DataDir)
                                           : OpenCollectionFile(file, s.DataDir, Journaled(c));
@@ -243,16 +237,15 @@ void DrawCard(Chooser& c, int index, int slot) {
   } else if (!IsOpen(v, index)) {
     state = "locked";
   } else if (Solved(v, index)) {
-    state =
-        "best " + std::to_string(RecordValue(v.records[static_cast<size_t>(number)])) + " moves";
+    state = "best " + std::to_string(RecordValue(BestOf(v, index).moves)) + " moves";
     colour = kSolved;
   } else {
     state = "not solved";
   }
   Text(g, x, thumb.y + thumb.h + 17, state, colour, font);
   std::string counts;
-  const std::string& kept = v.solutions[static_cast<size_t>(number)];
-  if (!kept.empty()) counts = std::to_string(Pushes(kept)) + " pushes";
+  const std::string& pushes = BestOf(v, index).pushes;
+  if (IsSolvedRecord(pushes)) counts = std::to_string(RecordValue(pushes)) + " pushes";
   if (level.par > 0) counts += (counts.empty() ? "" : "  ") + ("par " + std::to_string(level.par));
   Text(g, x, thumb.y + thumb.h + 33, Fitted(font, counts, width), kDim, font);
 }
@@ -263,8 +256,10 @@ void DrawSetNames(Chooser& c) {
   c.set_names.clear();
   int x = 40;
   std::vector<std::string> names = {"Korvalith"};
-  for (const fs::path& file : c.recent) names.push_back(file.filename().string());
-  if (c.set_index > 0) names[static_cast<size_t>(c.set_index)] = c.view.set->name;  // its title
+  for (const std::string& name : CollectionNames(c.recent)) names.push_back(name);
+  // The lit one by its title, when it has one of its own.
+  if (c.set_index > 0 && c.view.set->name != c.view.set->source.filename().string())
+    names[static_cast<size_t>(c.set_index)] = c.view.set->name;
   for (size_t k = 0; k < names.size() && x < 560; ++k) {
     const std::string name = Fitted(font, names[k], 600 - x);
     const int lit = static_cast<int>(k) == c.set_index;
@@ -289,8 +284,8 @@ void DrawTotals(Chooser& c) {
   for (int i = 0; i < count; ++i) {
     if (!Solved(v, i)) continue;
     ++solved;
-    moves += RecordValue(v.records[static_cast<size_t>(i + 1)]);
-    pushes += Pushes(v.solutions[static_cast<size_t>(i + 1)]);
+    moves += RecordValue(BestOf(v, i).moves);
+    if (IsSolvedRecord(BestOf(v, i).pushes)) pushes += RecordValue(BestOf(v, i).pushes);
   }
   const int pages = (count + kCardsPerPage - 1) / kCardsPerPage;
   const std::string totals = "Solved " + std::to_string(solved) + " of " + std::to_string(count) +
@@ -326,7 +321,7 @@ void Choose(Chooser& c) {
   Start& s = c.g.s;
   if (c.view.shipped)
     s.Collection.reset();
-  else if (!s.Collection || s.Collection->records_dir != c.view.set->records_dir)
+  else if (s.Collection != c.view.set)
     PlayCollection(s, c.view.set);
   s.Level = c.highlight;
   s.FloorTile = static_cast<uint8_t>(FloorTileOfLevel(c.highlight));
@@ -389,8 +384,7 @@ ChooserOutcome LevelChooser(Game& g) {
     w.Hide(*button);
     w.Enable(*button, false);
   }
-  s.PastedText.clear();  // only a text pasted on the chooser opens
-  OpenWhatCame(c);
+  OpenWhatCame(c, "");
   const std::pair<int, int> moves[] = {{Key::Left, -1},
                                        {Key::Right, 1},
                                        {Key::Up, -kCardColumns},
@@ -409,13 +403,19 @@ ChooserOutcome LevelChooser(Game& g) {
       return ChooserOutcome::Back;
     }
     if (key == Key::Return && Playable(c.view, c.highlight)) break;
-    const std::string note = command ? std::exchange(c.note, {}) : c.note;
+    const bool pasted = command && command->kind == Command::Kind::Paste;
+    // A note stays until the next key or press that does something here.
+    const bool acts = pasted || !s.DroppedFile.empty() || key == Key::Return || key == Key::Tab ||
+                      std::any_of(std::begin(moves), std::end(moves),
+                                  [key](const auto& move) { return move.first == key; }) ||
+                      (command && command->kind == Command::Kind::FieldPress);
+    const std::string note = acts ? std::exchange(c.note, {}) : c.note;
     if (key == Key::Return && !IsOpen(c.view, c.highlight)) c.note = LockedNote(c.highlight + 1);
     const auto before = std::make_pair(c.view.set, c.highlight);
     for (const auto& [move_key, by] : moves)
       if (key == move_key) MoveHighlight(c, by);
     if (key == Key::Tab) ShowSet(c, (c.set_index + 1) % static_cast<int>(c.recent.size() + 1));
-    OpenWhatCame(c);
+    OpenWhatCame(c, pasted ? command->text : "");
     if (command && command->kind == Command::Kind::FieldPress && Pressed(c, command->x, command->y))
       break;
     if (before != std::make_pair(c.view.set, c.highlight) || note != c.note) Draw(c);

@@ -64,7 +64,9 @@ void ConnectMainWindowHandlers(Game& g) {
   f.on_key_released = [&g](int key) { Screen_KeyUp(g, key); };
   f.on_keyboard_lost = [&g] { g.s.KeyState.fill(0); };
   f.on_file_dropped = [&g](const std::string& path) { g.s.DroppedFile = path; };
-  f.on_text_pasted = [&g](const std::string& text) { g.s.PastedText = text; };
+  f.on_text_pasted = [&g](const std::string& text) {
+    g.s.Commands.Push({Command::Kind::Paste, 0, 0, 0, g.w.clock(), 0, text});
+  };
   f.Screen.on_mouse_down = [&g] { g.s.ClickFlag = 1; };
   f.Screen.on_mouse_up = [&g] { g.s.ClickFlag = 0; };
   // The figure and the gem being pushed lie over the field: a press on them is one on it.

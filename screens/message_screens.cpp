@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "graphics/tiles.h"
 #include "screens/screens.h"
@@ -29,13 +30,15 @@ bool PrintLine(Game& g, int x, const std::string& line) {
 
 }  // namespace
 
-void RecordScreen(Game& g) {
+void RecordScreen(Game& g, const std::vector<std::string>& added) {
   static const std::array<std::string, 6> kPage = {"            Well done ...",
                                                    "     You have established",
                                                    "         a new bestmoves-",
                                                    "             record ! ! !",
                                                    "",
                                                    "Press [return] to continue..."};
+  std::vector<std::string> page(kPage.begin(), kPage.end());
+  page.insert(page.end(), added.begin(), added.end());
   Window& w = g.w;
   ClearField(w, kDarkGreen);
   SetNumberLabelsVisible(g, false);
@@ -54,7 +57,7 @@ void RecordScreen(Game& g) {
         green = 85 * i;
         blue = 0;
       }
-      for (const std::string& line : kPage) {
+      for (const std::string& line : page) {
         w.SetTextColour(
             {static_cast<uint8_t>(red), static_cast<uint8_t>(green), static_cast<uint8_t>(blue)});
         if (PrintLine(g, 110, line)) {

@@ -4,6 +4,9 @@
 #pragma once
 // The screens around the puzzle. Each takes the game it runs in.
 
+#include <string>
+#include <vector>
+
 #include "core/game.h"
 
 // The title menu with its four buttons; may run the password entry, and may end the program.
@@ -14,8 +17,8 @@ void PasswordEntry(Game& g);
 [[noreturn]] void Finale(Game& g);
 void Banner(Game& g, const std::string& text, int row);
 
-// The two screens after a solved level.
-void RecordScreen(Game& g);
+// The two screens after a solved level; `added` is printed below the record's page.
+void RecordScreen(Game& g, const std::vector<std::string>& added = {});
 void LevelDoneScreen(Game& g);
 
 // The speed controls and the window icons.

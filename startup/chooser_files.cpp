@@ -65,6 +65,19 @@ std::vector<fs::path> ReadRecentCollections(const Start& s) {
   return files;
 }
 
+std::vector<std::string> CollectionNames(const std::vector<fs::path>& files) {
+  std::vector<std::string> names;
+  for (const fs::path& file : files) {
+    const auto same_name = [&file](const fs::path& other) {
+      return other.filename() == file.filename();
+    };
+    const bool shared = std::count_if(files.begin(), files.end(), same_name) > 1;
+    names.push_back(shared ? (file.parent_path().filename() / file.filename()).string()
+                           : file.filename().string());
+  }
+  return names;
+}
+
 void RememberCollection(const Start& s, const fs::path& file) {
   const std::string entry = file.string();
   // A path with a line break in it could not be read back as one line.

@@ -23,5 +23,8 @@ void RememberEnteredPassword(const Start& s, int level);
 
 // The collections opened before, the latest first: one path a line.
 std::vector<std::filesystem::path> ReadRecentCollections(const Start& s);
+// The names the chooser gives them: each file's name, and where two share one, its folder's name
+// before it.
+std::vector<std::string> CollectionNames(const std::vector<std::filesystem::path>& files);
 // Puts `file` first, keeping at most kMostRecentCollections.
 void RememberCollection(const Start& s, const std::filesystem::path& file);

@@ -11,6 +11,7 @@
 #include "solver/plain_text.h"
 #include "startup/chooser_files.h"
 #include "startup/data_files.h"
+#include "startup/level_records.h"
 #include "startup/text_file.h"
 #include "window/fatal_error.h"
 
@@ -48,9 +49,10 @@ SetLevel FromText(const TextLevel& text) {
   }
   const Placement placed = PlaceInGrid(text.rows);
   const std::string fault = Refusal(placed);
-  if (fault.empty())
+  if (fault.empty()) {
     level.terrain = FileFromGrid(placed.grid);
-  else
+    level.key = BoardKey(BoardRows(placed.grid));
+  } else
     level.fault = where + fault;
   return level;
 }
@@ -76,7 +78,7 @@ CollectionOpening CollectionFromText(const std::string& text, const fs::path& fi
   auto set = std::make_shared<LevelSet>();
   set->name = reading.title.empty() ? file.filename().string() : reading.title;
   set->source = file;
-  set->records_dir = data_dir / CollectionFolder(file, text);
+  set->file_records_dir = data_dir / CollectionFolder(file, text);
   set->levels.reserve(reading.levels.size());
   for (const TextLevel& level : reading.levels) set->levels.push_back(FromText(level));
   return {std::move(set), ""};
@@ -115,14 +117,8 @@ LevelSet ShippedLevelSet(const Start& s) {
 }
 
 void PlayCollection(Start& s, std::shared_ptr<const LevelSet> set) {
-  std::error_code error;
-  fs::create_directories(set->records_dir, error);
-  if (error)
-    throw FatalFileError("The folder " + set->records_dir.string() +
-                         " could not be made: " + error.message() + ".");
-  s.CollectionBestMoves.assign(std::max<size_t>(kRecordLines, set->levels.size()) + 1, "");
+  CarryOverFolderRecords(s, *set);
   s.Collection = std::move(set);
-  LoadRecords(CurrentRecords(s));
 }
 
 CommandLineCollection CollectionToOpen(const fs::path& file, int level, const fs::path& data_dir) {

@@ -21,7 +21,8 @@ struct CollectionOpening {
 
 // The levels of a collection's text. Levels that do not fit the field or cannot be read are
 // kept with their fault; a text over the reader's limit or without levels is an error. Records
-// go under `data_dir`, in a folder named from `file` and a hash of `text`.
+// kept by file before, under `data_dir` in a folder named from `file` and a hash of `text`, are
+// carried over from there.
 CollectionOpening CollectionFromText(const std::string& text, const std::filesystem::path& file,
                                      const std::filesystem::path& data_dir);
 
@@ -32,14 +33,15 @@ CollectionOpening OpenCollectionFile(const std::filesystem::path& file,
                                      const std::filesystem::path& data_dir,
                                      const TextFileReader& read = ReadTextFile);
 
-// "collections/<name>-<8 hex digits>": the name cut to letters, digits, '-' and '_'.
+// Where records were kept by file: "collections/<name>-<8 hex digits>", the name cut to
+// letters, digits, '-' and '_'.
 std::filesystem::path CollectionFolder(const std::filesystem::path& file, const std::string& text);
 
 // The shipped set: each board from its level file, the titles and par from the levels' source
 // beside them when it is there.
 LevelSet ShippedLevelSet(const Start& s);
 
-// Makes `set` the set played, its folder made and its records read.
+// Makes `set` the set played, with the records it kept by file carried over.
 void PlayCollection(Start& s, std::shared_ptr<const LevelSet> set);
 
 // A collection named on the command line, with the level to start at (0: its chooser), or why

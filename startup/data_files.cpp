@@ -58,39 +58,47 @@ void CreateIfMissing(const fs::path& path, const std::string& bytes,
   if (!IsPlainFile(path)) WriteFileAtomically(path, bytes, shown_name);
 }
 
-const std::string kRecordShown = "the record file " + std::string(kRecordFileName);
 const std::string kSpeedShown = "the settings file " + std::string(kSpeedFileName);
-const std::string kSolutionsShown = "the solutions file " + std::string(kSolutionsFileName);
 
-const std::string kPairShown = "the record file " + std::string(kPairFileName);
+std::string RecordShown(const RecordFiles& files) {
+  return "the record file " + std::string(files.records);
+}
+std::string SolutionsShown(const RecordFiles& files) {
+  return "the solutions file " + std::string(files.solutions);
+}
+std::string PairShown(const RecordFiles& files) {
+  return "the record file " + std::string(files.pair);
+}
 
 // A save cut short left its pair: it holds what both files are about to be.
-std::optional<RecordPair> PendingPair(const fs::path& dir) {
-  const auto text = ReadDataFile(dir / kPairFileName, kPairShown);
+std::optional<RecordPair> PendingPair(const fs::path& dir, const RecordFiles& files) {
+  const auto text = ReadDataFile(dir / files.pair, PairShown(files));
   return text ? PairFromText(*text) : std::nullopt;
 }
 
-std::optional<std::string> ReadRecordFile(const fs::path& dir) {
-  if (auto pair = PendingPair(dir)) return std::move(pair->records);
-  return ReadDataFile(dir / kRecordFileName, kRecordShown);
+std::optional<std::string> ReadRecordFile(const fs::path& dir, const RecordFiles& files) {
+  if (auto pair = PendingPair(dir, files)) return std::move(pair->records);
+  return ReadDataFile(dir / files.records, RecordShown(files));
 }
 
-std::optional<std::string> ReadSolutionsFile(const fs::path& dir) {
-  if (auto pair = PendingPair(dir)) return std::move(pair->solutions);
-  return ReadDataFile(dir / kSolutionsFileName, kSolutionsShown);
+std::optional<std::string> ReadSolutionsFile(const fs::path& dir, const RecordFiles& files) {
+  if (auto pair = PendingPair(dir, files)) return std::move(pair->solutions);
+  return ReadDataFile(dir / files.solutions, SolutionsShown(files));
 }
 
 // Writes both files of the pair, then drops it; under the records' lock.
-void WritePair(const fs::path& dir, const RecordPair& pair, const FileSystemCalls& calls) {
-  WriteFileAtomically(dir / kRecordFileName, pair.records, kRecordShown, calls);
-  WriteFileAtomically(dir / kSolutionsFileName, pair.solutions, kSolutionsShown, calls);
-  if (calls.unlink((dir / kPairFileName).c_str()) != 0 && errno != ENOENT)
-    throw FatalFileError("Could not remove " + kPairShown + ": " + std::strerror(errno) + ".");
+void WritePair(const fs::path& dir, const RecordFiles& files, const RecordPair& pair,
+               const FileSystemCalls& calls) {
+  WriteFileAtomically(dir / files.records, pair.records, RecordShown(files), calls);
+  WriteFileAtomically(dir / files.solutions, pair.solutions, SolutionsShown(files), calls);
+  if (calls.unlink((dir / files.pair).c_str()) != 0 && errno != ENOENT)
+    throw FatalFileError("Could not remove " + PairShown(files) + ": " + std::strerror(errno) +
+                         ".");
 }
 
 // Takes each record the file holds that is as low as the game's or lower, in the file's words.
 void TakeLowerRecords(const RecordBook& book) {
-  const auto text = ReadRecordFile(book.dir);
+  const auto text = ReadRecordFile(book.dir, book.files);
   if (!text) return;
   const auto lines = SplitLines(*text);
   const size_t count = std::min(lines.size() + 1, book.records.size());
@@ -150,35 +158,51 @@ std::optional<std::string> ReadDataFile(const fs::path& path, const std::string&
 
 RecordBook ShippedRecords(Start& s) { return {s.DataDir, s.BestMoves, kLevelCount}; }
 
-RecordBook CurrentRecords(Start& s) {
-  if (!s.Collection) return ShippedRecords(s);
-  return {s.Collection->records_dir, s.CollectionBestMoves,
-          static_cast<int>(s.Collection->levels.size())};
+RecordBook ShippedPushRecords(Start& s) {
+  return {s.DataDir, s.BestPushes, kLevelCount, kPushRecordFiles};
 }
 
-void LoadBestMoves(Start& s) { LoadRecords(ShippedRecords(s)); }
+namespace {
 
-void LoadRecords(const RecordBook& book) {
-  const fs::path path = book.dir / kRecordFileName;
+// Removes what games killed while saving left, and finishes a save cut short.
+void TidyRecordFiles(const RecordBook& book) {
+  const fs::path path = book.dir / book.files.records;
   RemoveStaleTemporaries(path);
   // BUGFIX: the solutions file's temporaries were never looked at, so those of games killed
   // while saving piled up.
-  RemoveStaleTemporaries(book.dir / kSolutionsFileName);
-  RemoveStaleTemporaries(book.dir / kPairFileName);
-  if (fs::exists(book.dir / kPairFileName)) {
-    FileLock lock(LockPath(path), kRecordShown);
-    if (const auto pair = PendingPair(book.dir))
-      WritePair(book.dir, *pair, PosixFileSystem());
+  RemoveStaleTemporaries(book.dir / book.files.solutions);
+  RemoveStaleTemporaries(book.dir / book.files.pair);
+  if (fs::exists(book.dir / book.files.pair)) {
+    FileLock lock(LockPath(path), RecordShown(book.files));
+    if (const auto pair = PendingPair(book.dir, book.files))
+      WritePair(book.dir, book.files, *pair, PosixFileSystem());
     else
-      fs::remove(book.dir / kPairFileName);  // not a pair the game wrote
+      fs::remove(book.dir / book.files.pair);  // not a pair the game wrote
   }
+}
+
+}  // namespace
+
+void LoadBestMoves(Start& s) {
+  LoadRecords(ShippedRecords(s));
+  // Kept since the moves' records: a file only once a level is solved.
+  const RecordBook pushes = ShippedPushRecords(s);
+  TidyRecordFiles(pushes);
+  s.BestPushes.fill(kNoRecord);
+  TakeLowerRecords(pushes);
+}
+
+void LoadRecords(const RecordBook& book) {
+  const fs::path path = book.dir / book.files.records;
+  const std::string shown = RecordShown(book.files);
+  TidyRecordFiles(book);
   std::vector<std::string> empty(book.records.size(), kNoRecord);
-  CreateIfMissing(path, RecordFileText(empty), kRecordShown);
-  const auto lines = SplitLines(ReadWhole(path, kRecordShown));
+  CreateIfMissing(path, RecordFileText(empty), shown);
+  const auto lines = SplitLines(ReadWhole(path, shown));
   if (lines.size() + 1 < book.records.size()) {
     // BUGFIX: the message did not say which folder's file, and a collection's is not the
     // shipped set's.
-    throw FatalFileError("Record file " + std::string(kRecordFileName) + " in " +
+    throw FatalFileError("Record file " + std::string(book.files.records) + " in " +
                          book.dir.string() + " has " + std::to_string(lines.size()) +
                          " lines; it needs " + std::to_string(book.records.size() - 1) + ".");
   }
@@ -261,9 +285,10 @@ void WriteSpeedFile(const Start& s) {
 
 namespace {
 
-std::vector<std::string> ReadSolutionsIn(const fs::path& dir, int levels) {
+std::vector<std::string> ReadSolutionsIn(const fs::path& dir, const RecordFiles& files,
+                                         int levels) {
   std::vector<std::string> solutions(static_cast<size_t>(levels) + 1);
-  const auto text = ReadSolutionsFile(dir);
+  const auto text = ReadSolutionsFile(dir, files);
   if (!text) return solutions;
   const auto lines = SplitLines(*text);
   for (int k = 1; k <= levels && k <= static_cast<int>(lines.size()); ++k) {
@@ -277,11 +302,11 @@ std::vector<std::string> ReadSolutionsIn(const fs::path& dir, int levels) {
 }  // namespace
 
 std::vector<std::string> ReadSolutions(const Start& s) {
-  return ReadSolutionsIn(s.DataDir, kLevelCount);
+  return ReadSolutionsIn(s.DataDir, kMoveRecordFiles, kLevelCount);
 }
 
 std::vector<std::string> ReadSolutions(const RecordBook& book) {
-  return ReadSolutionsIn(book.dir, book.levels);
+  return ReadSolutionsIn(book.dir, book.files, book.levels);
 }
 
 // BUGFIX: a save wrote back all the records the game had read at its start, so a game that had
@@ -295,7 +320,7 @@ bool SaveRecord(Start& s, int level, int64_t moves, const std::string& solution)
 // the two kept the new record with the old solution; the pair is written first as one file.
 bool SaveRecord(const RecordBook& book, int level, int64_t moves, const std::string& solution,
                 const FileSystemCalls& calls) {
-  FileLock lock(LockPath(book.dir / kRecordFileName), kRecordShown, calls);
+  FileLock lock(LockPath(book.dir / book.files.records), RecordShown(book.files), calls);
   TakeLowerRecords(book);
   std::string& record = book.records[static_cast<size_t>(level)];
   if (moves >= RecordValue(record)) return false;
@@ -305,8 +330,8 @@ bool SaveRecord(const RecordBook& book, int level, int64_t moves, const std::str
   if (level <= book.levels) solutions[static_cast<size_t>(level)] = solution;
   for (int k = 1; k <= book.levels; ++k)
     pair.solutions += solutions[static_cast<size_t>(k)] + "\r\n";
-  WriteFileAtomically(book.dir / kPairFileName, PairFileText(pair), kPairShown, calls);
-  WritePair(book.dir, pair, calls);
+  WriteFileAtomically(book.dir / book.files.pair, PairFileText(pair), PairShown(book.files), calls);
+  WritePair(book.dir, book.files, pair, calls);
   return true;
 }
 

@@ -21,18 +21,34 @@ inline constexpr const char* kSpeedFileName = "speed";
 inline constexpr const char* kPairFileName = "bestmoves.pending";
 inline constexpr const char* kNoRecord = "999999";
 
-// The records of one set of levels and the folder that keeps them: the shipped set's in the
-// player's data folder, a collection's in a folder of its own. Both files have the same form.
+// The fewest pushes of the shipped set's levels, in a pair of files of the same form.
+inline constexpr const char* kPushRecordFileName = "bestpushes";
+inline constexpr const char* kPushSolutionsFileName = "pushsolutions";
+inline constexpr const char* kPushPairFileName = "bestpushes.pending";
+
+// The names of the three files that keep one kind of record: the records, their solutions and
+// the pair a save writes first.
+struct RecordFiles {
+  const char* records;
+  const char* solutions;
+  const char* pair;
+};
+inline constexpr RecordFiles kMoveRecordFiles{kRecordFileName, kSolutionsFileName, kPairFileName};
+inline constexpr RecordFiles kPushRecordFiles{kPushRecordFileName, kPushSolutionsFileName,
+                                              kPushPairFileName};
+
+// The records of one kind of the shipped set and the folder that keeps them.
 struct RecordBook {
   std::filesystem::path dir;
   std::span<std::string> records;  // indexed by level from 1: every line the record file keeps
   int levels = 0;                  // of the set, each a line of the solutions file
+  RecordFiles files = kMoveRecordFiles;
 };
 
 // The shipped set's records, in BestMoves.
 RecordBook ShippedRecords(Start& s);
-// The records of the set being played: the collection's when one is open.
-RecordBook CurrentRecords(Start& s);
+// Its fewest pushes, in BestPushes.
+RecordBook ShippedPushRecords(Start& s);
 
 // Several games may share the folder: each creates a missing file only if no other did, and the
 // temporaries of games that died while saving are removed when the next one starts.
@@ -43,9 +59,11 @@ std::optional<std::string> ReadDataFile(const std::filesystem::path& path,
                                         const std::string& shown_name);
 
 // Creates the record file with 100 empty records if it is missing, then reads its first 100
-// lines into BestMoves(1..100) exactly as they stand.
+// lines into BestMoves(1..100) exactly as they stand; reads the pushes' records into BestPushes,
+// without making their file.
 void LoadBestMoves(Start& s);
-// The same for any book: creates its record file when missing and reads its lines.
+// The same for any book: finishes a save cut short, creates its record file when missing and
+// reads its lines.
 void LoadRecords(const RecordBook& book);
 
 // Takes each record of the book's file that is as low as the book's or lower, without making

@@ -58,14 +58,13 @@ struct Start {
   uint8_t FloorTile = 0;
 
   RecordLines BestMoves;                               // the record file's lines as read
+  RecordLines BestPushes;                              // the fewest pushes, alike
   std::array<std::string, kLevelCount + 1> Passwords;  // from level 2
 
   // The collection being played, when the player opened one; the shipped set otherwise.
   std::shared_ptr<const LevelSet> Collection;
-  std::vector<std::string> CollectionBestMoves;  // its records, indexed by level from 1
-  // A collection the player dropped on the window, or pasted on the chooser, still to be opened.
+  // A collection the player dropped on the window, still to be opened.
   std::filesystem::path DroppedFile;
-  std::string PastedText;
   // What the first activation shows: the command line may open a collection on its chooser or
   // at one of its levels.
   enum class Opening { Title, Chooser, Level } FirstScreen = Opening::Title;

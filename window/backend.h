@@ -83,6 +83,10 @@ class Backend {
   virtual int FrameScale() const = 0;
   virtual void ShowWindow(bool maximized) = 0;
   virtual void Minimize() = 0;
+  // The main window's title, as the desktop shows it.
+  virtual void SetTitle(const std::string& title) = 0;
+  // Puts the text on the desktop's clipboard, for other programs to paste.
+  virtual void SetClipboard(const std::string& text) = 0;
 
   // The second window of the help viewer: shown with this picture, or closed with nullptr
   // (which gives the keyboard back to the main window). The window keeps the size the

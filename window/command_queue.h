@@ -9,18 +9,21 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 
 struct Command {
   enum class Kind {
     Key,         // key: the game's key code, pressed (a repeat of a held arrow is no command)
     FieldPress,  // x, y: a press on the playing surface, in its pixels
     MenuButton,  // button: the index of the title menu's button clicked
+    Paste,       // text: the clipboard's whole text, on Ctrl+V
   };
   Kind kind = Kind::Key;
   int key = 0;
   int x = 0, y = 0;
   int64_t at = 0;  // when it came, on the game's clock
   int button = 0;
+  std::string text = {};
 };
 
 class CommandQueue {

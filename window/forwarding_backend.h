@@ -22,6 +22,8 @@ class ForwardingBackend : public Backend {
   int FrameScale() const override { return real_.FrameScale(); }
   void ShowWindow(bool maximized) override { real_.ShowWindow(maximized); }
   void Minimize() override { real_.Minimize(); }
+  void SetTitle(const std::string& title) override { real_.SetTitle(title); }
+  void SetClipboard(const std::string& text) override { real_.SetClipboard(text); }
   void PresentHelp(const Image* page) override { real_.PresentHelp(page); }
   std::optional<int64_t> InlineWorkMicros() const override { return real_.InlineWorkMicros(); }
   void Wake() override { real_.Wake(); }

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 
 #include "window/backend.h"
 
@@ -31,6 +32,8 @@ class HeadlessBackend : public Backend {
   int FrameScale() const override { return frame_scale; }
   void ShowWindow(bool is_maximized) override { maximized = is_maximized; }
   void Minimize() override;
+  void SetTitle(const std::string& text) override { title = text; }
+  void SetClipboard(const std::string& text) override { clipboard = text; }
   void PresentHelp(const Image* page) override { help_shown = page != nullptr; }
   std::optional<int64_t> InlineWorkMicros() const override { return work_micros; }
 
@@ -39,6 +42,8 @@ class HeadlessBackend : public Backend {
   bool maximized = false;
   bool help_shown = false;
   int minimize_count = 0;
+  std::string title = "Korvalith";
+  std::string clipboard;    // what the game copied last
   int64_t work_micros = 0;  // how long long work seems to take: its result comes that much later
   int64_t suspend_micros = 0;  // the next wait ends this much late, as on a suspended machine
 

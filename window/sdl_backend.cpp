@@ -300,6 +300,12 @@ void SdlBackend::ShowWindow(bool maximized) {
 
 void SdlBackend::Minimize() { SDL_MinimizeWindow(window_); }
 
+void SdlBackend::SetTitle(const std::string& title) {
+  if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void SdlBackend::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
 Rect HelpWindowPlace(const Rect& game, const Rect& usable, int width, int height) {
   Rect place{0, 0, std::min(width, usable.w), std::min(height, usable.h)};
   const int gap = 8;

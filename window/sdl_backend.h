@@ -61,6 +61,8 @@ class SdlBackend : public Backend {
   int FrameScale() const override { return layout_.scale; }
   void ShowWindow(bool maximized) override;
   void Minimize() override;
+  void SetTitle(const std::string& title) override;
+  void SetClipboard(const std::string& text) override;
   void PresentHelp(const Image* page) override;
   void Wake() override;
 

@@ -103,6 +103,8 @@ class Window {
   void ShowHelp(const std::string& file, int command, int topic);
   const HelpViewer& help() const { return help_; }
   void Minimize() { backend_.Minimize(); }
+  void SetTitle(const std::string& title) { backend_.SetTitle(title); }
+  void CopyText(const std::string& text) { backend_.SetClipboard(text); }
   [[noreturn]] void UnloadAndShowAgain();
   [[noreturn]] void End();
 

@@ -11,7 +11,7 @@ program=${1:?usage: screens_cpu.sh path/to/korvalith}
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 sleep 3
-window=$(xdotool search --sync --name '^Korvalith$' | head -1)
+window=$(xdotool search --sync --name '^Korvalith($|  - )' | head -1)
 # The window shows the 641 x 481 picture at a whole scale; points are given in its pixels.
 width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
 scale=$((width / 641))

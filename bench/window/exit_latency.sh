@@ -22,7 +22,7 @@ for path in quit fatal close term-title term-hint; do
     if [[ $path == fatal ]]; then rm -f "$work/game/levels/level1"; else cp "$game/levels/level1" "$work/game/levels/"; fi
     "$program" 2>/dev/null &
     pid=$!
-    window=$(xdotool search --sync --name '^Korvalith$' | head -1)
+    window=$(xdotool search --sync --name '^Korvalith($|  - )' | head -1)
     sleep 1.5  # the title is up
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     case $path in

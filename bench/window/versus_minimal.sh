@@ -104,7 +104,7 @@ game_round() {
   record rss-game "$(rss_mb)"
   record title-game "$(cpu_percent)"
   local window scale
-  window=$(window_of '^Korvalith$')
+  window=$(window_of '^Korvalith($|  - )')
   scale=$(scale_of "$window")
   # A press on the title starts the game; its release must reach a later pump.
   xdotool mousemove --window "$window" $((100 * scale)) $((100 * scale)) mousedown 1
@@ -140,7 +140,7 @@ whole_frame_ms() {
 finale_cpu() {
   spawn "$probe" --corridor
   local window scale
-  window=$(window_of '^Korvalith$')
+  window=$(window_of '^Korvalith($|  - )')
   scale=$(scale_of "$window")
   sleep 1
   xdotool mousemove --window "$window" $((315 * scale)) $((308 * scale)) click 1  # ENTER PASSWORD

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "startup/chooser_files.h"
 #include "startup/collection.h"
 #include "startup/data_files.h"
+#include "startup/level_records.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/screen_helpers.h"
 
@@ -113,6 +115,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShippedOpenTest,
                                          OpenCase{"NoRecordIsNotSolved", {{2, 999999}}, {}, {1}}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
+TEST(ChooserFiles, CollectionsOfOneNameAreToldApartByTheirFolders) {
+  const std::vector<fs::path> files = {"/home/a/sets/levels.txt", "/home/b/levels.txt",
+                                       "/home/a/mine.txt", "other/mine.sok", "/levels.txt"};
+  EXPECT_EQ(CollectionNames(files),
+            (std::vector<std::string>{"sets/levels.txt", "b/levels.txt", "mine.txt", "mine.sok",
+                                      "levels.txt"}));
+}
+
 TEST(ChooserFiles, AnEnteredPasswordIsRememberedOnceAndTheRecordsAreUntouched) {
   Harness h;
   ASSERT_TRUE(ReachTitle(h));
@@ -154,6 +164,24 @@ TEST(Chooser, ReturnPlaysTheHighlightedLevelAsItsPasswordWould) {
   EnterPassword(typed, typed.s().Passwords[4]);
   ASSERT_TRUE(InLevel(typed, 4));
   EXPECT_TRUE(chosen.Shown() == typed.Shown()) << "the level starts as by its password";
+}
+
+TEST(Chooser, ANoteStaysUntilAKeyThatDoesSomething) {
+  Harness h(SolvedUpTo3);
+  ASSERT_TRUE(ReachTitle(h));
+  h.Press(Key::L);
+  ASSERT_TRUE(ChooserAt(h, 3));
+  h.Press(Key::Right);
+  ASSERT_TRUE(ChooserAt(h, 4));
+  h.Press(Key::Return);  // level 5 is locked
+  h.RunFor(300);
+  ASSERT_TRUE(NoteShown(h));
+  h.Press(Key::H);  // a key the chooser has no use for, pressed and released
+  h.RunFor(300);
+  EXPECT_TRUE(NoteShown(h));
+  h.Press(Key::Left);
+  ASSERT_TRUE(ChooserAt(h, 3));
+  EXPECT_FALSE(NoteShown(h));
 }
 
 TEST(Chooser, AClickPlaysTheLevelOfItsCard) {
@@ -239,7 +267,7 @@ TEST(Collection, TakesTitlesFromBelowTheBoardsAndRefusesWhatCannotBePlayed) {
       << "a collection without a title of its own goes by its file's name";
 }
 
-TEST(Collection, KeepsItsRecordsInItsOwnFolderAndGoesBackToItsChooserAfterTheLast) {
+TEST(Collection, KeepsItsRecordsByBoardAndGoesBackToItsChooserAfterTheLast) {
   Harness h(WriteCollection, 1920, CollectionOptions());
   ASSERT_TRUE(ChooserAt(h, 0)) << h.error();
   const std::string shipped_records = h.dir().Read("bestmoves");
@@ -258,10 +286,15 @@ TEST(Collection, KeepsItsRecordsInItsOwnFolderAndGoesBackToItsChooserAfterTheLas
   solve(2);
   ASSERT_TRUE(ChooserAt(h, 0)) << "after the last level the chooser comes back";
 
-  const fs::path folder = CollectionFolder("collection.txt", Fixture("collection.txt"));
-  const std::string records = h.dir().Read((folder / "bestmoves").string());
-  EXPECT_TRUE(records.starts_with("1\r\n999999\r\n999999\r\n2\r\n")) << records;
-  EXPECT_EQ(h.dir().Read((folder / "solutions").string()), "R\r\n\r\n\r\nRR\r\n");
+  const auto bests = ReadSetBests(h.s(), *h.s().Collection, false);
+  const std::vector<std::string> kept = {bests[1].moves, bests[1].moves_solution, bests[2].moves,
+                                         bests[4].moves, bests[4].pushes_solution};
+  EXPECT_EQ(kept, (std::vector<std::string>{"1", "R", kNoRecord, "2", "RR"}));
+  const std::string by_board = h.dir().Read(kLevelRecordsFileName);
+  EXPECT_EQ(std::count(by_board.begin(), by_board.end(), '\n'), 2) << "a line a level solved";
+  EXPECT_FALSE(
+      fs::exists(h.dir().path() / CollectionFolder("collection.txt", Fixture("collection.txt"))))
+      << "no folder of the file's own";
   EXPECT_EQ(h.dir().Read("bestmoves"), shipped_records) << "the shipped set's records";
   EXPECT_FALSE(fs::exists(h.dir().path() / "solutions"));
   EXPECT_EQ(ReadRecentCollections(h.s()), std::vector<fs::path>{h.dir().path() / "collection.txt"});

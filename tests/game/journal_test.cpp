@@ -185,6 +185,32 @@ TEST(JournalTest, ACollectionOpenedMidSessionIsPlayedAgainByTheReplay) {
   }
 }
 
+TEST(JournalTest, ASolutionPastedInALevelReplaysToTheSameRecord) {
+  const Harness::Setup board = BoardAsLevel1({"#######", "#@ $ .#", "#######"});
+  TempDir journal_dir;
+  const fs::path journal = journal_dir.path() / "session.journal";
+  constexpr int kPastedEndMs = 15'000;
+  RunEnd recorded;
+  {
+    ProgramOptions recording;
+    recording.record = journal;
+    Harness h(board, 1920, recording);
+    StartOn(h);
+    h.Send(MakeTextEvent(PlatformEvent::Type::Pasted, "rRR\n"));
+    h.RunUntil([&] { return h.now_ms() >= kPastedEndMs; }, 2 * kPastedEndMs);
+    recorded = EndOf(h, h.dir().path());
+  }
+  ASSERT_EQ(recorded.bestmoves.substr(0, 3), "3\r\n") << "the paste solved the level";
+  Replay(
+      journal, board, [](Harness& r) { return r.now_ms() >= kPastedEndMs; },
+      [&](Harness& r, const fs::path& data) {
+        const RunEnd replayed = EndOf(r, data);
+        EXPECT_EQ(replayed.pumps, recorded.pumps);
+        EXPECT_TRUE(replayed.frame == recorded.frame) << "the same pixels";
+        EXPECT_EQ(replayed.bestmoves, recorded.bestmoves);
+      });
+}
+
 bool HintShown(Harness& h) { return h.lv().HintShown.has_value(); }
 
 struct HintSeen {
@@ -350,6 +376,7 @@ TEST(JournalTest, EntriesReadBackAsWritten) {
       {18, JournalEntry::Kind::Event, 0, MakeTextEvent(T::Pasted, "")},
       {19, JournalEntry::Kind::Input, 0, {}, "+Mine\n\n#####\r\n"},
       {19, JournalEntry::Kind::Input, 0, {}, ""},
+      {17, JournalEntry::Kind::Event, 0, MakeTextEvent(T::Pasted, "r R\nR\t\xC3\xA9 Title: a b")},
   };
   for (const JournalEntry& e : cases) {
     const std::string line = FormatJournalEntry(e);
@@ -364,7 +391,7 @@ TEST(JournalTest, EntriesReadBackAsWritten) {
   for (const char* bad :
        {"", "0 wake 5", "3 wake", "3 key-down", "3 jump 1", "3 char 300", "3 mouse-up 1 2 3",
         "x key-down 4", "3 answer", "3 answer ", "3 answer a\tb", "3 pasted 4", "3 pasted zz",
-        "3 dropped 41 42", "3 input 4g"})
+        "3 pasted 41 42", "3 dropped 41 42", "3 input 4g"})
     EXPECT_FALSE(ParseJournalEntry(bad)) << '"' << bad << '"';
 }
 

@@ -122,11 +122,14 @@ void Finale(Harness& h) {
   h.RunFor(1'000);  // the first page of the credits
 }
 
-Harness::Setup RecordOfLevel1(int moves) {
-  return [moves](const TempDir& d) {
-    std::string records = std::to_string(moves) + "\r\n";
-    for (int k = 2; k <= 100; ++k) records += "999999\r\n";
-    d.Write("bestmoves", records);
+// Level 1 solved before in `moves` moves and `pushes` pushes: no record is beaten again.
+Harness::Setup RecordOfLevel1(int moves, int pushes) {
+  return [moves, pushes](const TempDir& d) {
+    for (const auto& [file, record] : {std::pair{"bestmoves", moves}, {"bestpushes", pushes}}) {
+      std::string records = std::to_string(record) + "\r\n";
+      for (int k = 2; k <= 100; ++k) records += "999999\r\n";
+      d.Write(file, records);
+    }
   };
 }
 
@@ -223,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GoldenScreen{"Level4Floor3", LevelByPassword(4, 3), DrawnLevel(4)},
                     GoldenScreen{"PushMidGlide", PushMidGlide, DrawnLevel(1)},
                     GoldenScreen{"RecordScreen", SolveLevel1},
-                    GoldenScreen{"LevelDoneScreen", SolveLevel1, RecordOfLevel1(8)},
+                    GoldenScreen{"LevelDoneScreen", SolveLevel1, RecordOfLevel1(8, 5)},
                     GoldenScreen{"SpeedControls", SpeedControls, DrawnLevel(1)},
                     GoldenScreen{"QuitQuestion", QuitQuestion, DrawnLevel(1)},
                     GoldenScreen{"MissingLevelFile", MissingLevelFile, WithoutLevel1},

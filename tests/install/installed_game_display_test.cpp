@@ -68,7 +68,7 @@ TEST_F(Installed, KeepsRecordsInThePlayersFolderAndWritesNothingIntoTheInstall) 
   ASSERT_TRUE(WaitFor([&] { return fs::exists(records / "speed") || !game.Running(); }))
       << "no settings file in the player's data folder " << records;
   ASSERT_TRUE(game.Running()) << ReadAll(log);
-  ASSERT_EQ(RunTool({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Korvalith$",
+  ASSERT_EQ(RunTool({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Korvalith($|  - )",
                      "windowfocus", "--sync", "%1"}),
             0);
   // The desktop finds the window of its entry by the window's class.
@@ -90,8 +90,8 @@ TEST_F(Installed, KeepsRecordsInThePlayersFolderAndWritesNothingIntoTheInstall) 
   const auto deadline = Clock::now() + std::chrono::seconds(120);
   while (!record_saved() && Clock::now() < deadline && game.Running()) {
     // 315, 283: the START GAME button.
-    RunTool({"xdotool", "search", "--name", "^Korvalith$", "mousemove", "--window", "%1", "315",
-             "283", "click", "1"});
+    RunTool({"xdotool", "search", "--name", "^Korvalith($|  - )", "mousemove", "--window", "%1",
+             "315", "283", "click", "1"});
     RunTool({"xdotool", "key", "--delay", "100", "Right"});
     RunTool({"xdotool", "key", "--delay", "100", "Return"});
     WaitFor(record_saved, 1000);
@@ -109,10 +109,19 @@ TEST_F(Installed, KeepsRecordsInThePlayersFolderAndWritesNothingIntoTheInstall) 
   WaitFor([&] { return ReadAll(records / "solutions") == "R\r\n" + no_solutions; }, 5000);
   EXPECT_EQ(ReadAll(records / "solutions"), "R\r\n" + no_solutions) << "the record's one push";
   // The pair file of the save goes last, once both files stand.
-  WaitFor([&] { return !fs::exists(records / "bestmoves.pending"); }, 5000);
+  // The fewest pushes are saved the same way, after the fewest moves.
+  WaitFor(
+      [&] {
+        return !fs::exists(records / "bestmoves.pending") &&
+               ReadAll(records / "pushsolutions") == "R\r\n" + no_solutions &&
+               !fs::exists(records / "bestpushes.pending");
+      },
+      5000);
+  EXPECT_EQ(ReadAll(records / "bestpushes"), "1\r\n" + no_records);
   for (const auto& entry : fs::directory_iterator(records)) {
     EXPECT_TRUE(
-        (std::set<std::string>{"bestmoves", "speed", "solutions", "bestmoves.lock", "speed.lock"}
+        (std::set<std::string>{"bestmoves", "speed", "solutions", "bestmoves.lock", "speed.lock",
+                               "bestpushes", "pushsolutions", "bestpushes.lock"}
              .count(entry.path().filename())))
         << "left in the data folder: " << entry.path();
   }

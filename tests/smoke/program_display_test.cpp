@@ -10,11 +10,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "startup/data_files.h"
+#include "startup/level_records.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_display.h"
 
@@ -47,15 +49,12 @@ TEST(RealProgram, AReplayLeavesNoFolderBehindWhetherItPlaysOrNot) {
   }
 }
 
-// The record of the first level in the collection's own record file, once there is one.
-std::optional<int64_t> FirstRecordOfCollection(const fs::path& collections) {
-  if (!fs::exists(collections)) return std::nullopt;
-  for (const auto& folder : fs::directory_iterator(collections)) {
-    std::ifstream in(folder.path() / "bestmoves");
-    std::string first;
-    if (std::getline(in, first) && IsSolvedRecord(first)) return RecordValue(first);
-  }
-  return std::nullopt;
+// The fewest moves of the one level solved, in the records of collections' levels by board.
+std::optional<int64_t> RecordOfTheLevelSolved(const fs::path& data) {
+  std::ifstream in(data / kLevelRecordsFileName, std::ios::binary);
+  const auto records = LevelRecordsFromText({std::istreambuf_iterator<char>(in), {}});
+  if (records.size() != 1) return std::nullopt;
+  return RecordValue(records.begin()->second.moves);
 }
 
 TEST(RealProgram, OpensACollectionOnItsChooserAndPlaysALevelWithItsOwnRecords) {
@@ -68,8 +67,8 @@ TEST(RealProgram, OpensACollectionOnItsChooserAndPlaysALevelWithItsOwnRecords) {
   BackgroundProgram game({KORVALITH_PROGRAM, (home.path() / "small.txt").string()},
                          {{"HOME", home.path().string()}, {"XDG_DATA_HOME", data.string()}},
                          (home.path() / "game.log").string());
-  ASSERT_EQ(RunCommand({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Korvalith$",
-                        "windowfocus", "--sync", "%1"},
+  ASSERT_EQ(RunCommand({"xdotool", "search", "--sync", "--onlyvisible", "--name",
+                        "^Korvalith($|  - )", "windowfocus", "--sync", "%1"},
                        [] {}),
             0);
   std::this_thread::sleep_for(std::chrono::milliseconds(1'500));  // the chooser is up
@@ -79,11 +78,10 @@ TEST(RealProgram, OpensACollectionOnItsChooserAndPlaysALevelWithItsOwnRecords) {
   std::this_thread::sleep_for(std::chrono::milliseconds(2'000));
   ASSERT_EQ(RunCommand({"xdotool", "key", "Return"}, [] {}), 0);
 
-  const fs::path collections = data / "korvalith" / "collections";
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!FirstRecordOfCollection(collections) && std::chrono::steady_clock::now() < deadline)
+  while (!RecordOfTheLevelSolved(data / "korvalith") && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(FirstRecordOfCollection(collections), 1);
+  EXPECT_EQ(RecordOfTheLevelSolved(data / "korvalith"), 1);
   std::ifstream shipped(data / "korvalith" / "bestmoves");
   for (std::string record; std::getline(shipped, record);)
     EXPECT_FALSE(IsSolvedRecord(record)) << "a record of the shipped set: " << record;

@@ -86,8 +86,8 @@ TEST_P(QuitSignalTest, EndsTheProgramInOrder) {
   BackgroundProgram game({(fs::path(KORVALITH_GAME_DIR) / "korvalith").string()},
                          {{"HOME", home.path().string()}, {"XDG_DATA_HOME", data.string()}},
                          (home.path() / "game.log").string());
-  ASSERT_EQ(RunCommand({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Korvalith$",
-                        "windowfocus", "--sync", "%1"},
+  ASSERT_EQ(RunCommand({"xdotool", "search", "--sync", "--onlyvisible", "--name",
+                        "^Korvalith($|  - )", "windowfocus", "--sync", "%1"},
                        [] {}),
             0);
   std::this_thread::sleep_for(std::chrono::milliseconds(1'500));  // the title is up
@@ -117,8 +117,9 @@ INSTANTIATE_TEST_SUITE_P(EveryState, QuitSignalTest, testing::ValuesIn(kCases));
 const std::string kGame = (fs::path(KORVALITH_GAME_DIR) / "korvalith").string();
 
 bool WindowShows() {
-  return RunCommand({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Korvalith$"},
-                    [] {}) == 0;
+  return RunCommand(
+             {"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Korvalith($|  - )"},
+             [] {}) == 0;
 }
 
 bool EndsWithin10Seconds(BackgroundProgram& game) {

@@ -146,7 +146,7 @@ class RealWindow : public testing::Test {
   // Keys and presses only once SDL knows where the focus is: it sends keys to the window it
   // last knew, and drops a press handled within 10 ms of the focus as the click that focused.
   void FocusWindow(WindowId which = WindowId::Main) {
-    const char* name = which == WindowId::Help ? "^Korvalith Help$" : "^Korvalith$";
+    const char* name = which == WindowId::Help ? "^Korvalith Help$" : "^Korvalith($|  - )";
     Run({"xdotool", "search", "--sync", "--onlyvisible", "--name", name, "windowfocus", "--sync",
          "%1"});
     ASSERT_TRUE(PumpUntil([&] { return backend_->HasFocus(which); }));

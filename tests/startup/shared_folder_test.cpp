@@ -170,7 +170,8 @@ TEST(SharedFolderTest, NoRecordScreenWhenAnotherGameSavedALowerCountMeanwhile) {
   });
   StartOn(h);
   ASSERT_EQ(h.s().BestMoves[1], "999999");
-  h.dir().Write("bestmoves", Records({{1, "1"}}));  // the other game's save
+  h.dir().Write("bestmoves", Records({{1, "1"}}));  // the other game's save, of both kinds
+  h.dir().Write(kPushRecordFileName, Records({{1, "1"}}));
 
   h.KeyDown(Key::Right);
   h.KeyUp(Key::Right, 20);
@@ -371,43 +372,56 @@ const FileSystemCalls kKillableCalls{OpenStep,   WriteStep,  FsyncStep, CloseSte
 // or the new with the new, both to the game that starts next and to one that runs alongside.
 TEST(SharedFolderTest, ARecordAndItsSolutionAreSavedAsOneStepWhereverTheGameIsKilled) {
   const std::pair<std::string, std::string> old_pair{"50", "rRRRRRRRRR"}, new_pair{"7", "rRRrRRR"};
-  bool completed = false;
-  for (int steps = 0; !completed && steps < 200; ++steps) {
-    SCOPED_TRACE("killed before step " + std::to_string(steps));
-    TempDir dir;
-    dir.Write("bestmoves", Records({{1, old_pair.first}}));
-    std::string solutions = old_pair.second + "\r\n";
-    for (int k = 2; k <= kLevelCount; ++k) solutions += "\r\n";
-    dir.Write(kSolutionsFileName, solutions);
-    Start alongside = StartIn(dir);
-    LoadBestMoves(alongside);
-    const pid_t game = Fork([&] {
-      Start s = StartIn(dir);
-      LoadBestMoves(s);
-      steps_before_kill = steps;
-      SaveRecord(ShippedRecords(s), 1, 7, new_pair.second, kKillableCalls);
-    });
-    const int status = ExitStatus(game);
-    completed = status == 0;
-    ASSERT_TRUE(completed || status == -1) << status;
+  const struct {
+    const char* name;
+    RecordFiles files;
+    RecordBook (*book)(Start&);
+  } kinds[] = {{"fewest moves", kMoveRecordFiles, ShippedRecords},
+               {"fewest pushes", kPushRecordFiles, ShippedPushRecords}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    const auto kept = [&](Start& s) {
+      return std::pair<std::string, std::string>{kind.book(s).records[1],
+                                                 ReadSolutions(kind.book(s))[1]};
+    };
+    bool completed = false;
+    for (int steps = 0; !completed && steps < 200; ++steps) {
+      SCOPED_TRACE("killed before step " + std::to_string(steps));
+      TempDir dir;
+      dir.Write(kind.files.records, Records({{1, old_pair.first}}));
+      std::string solutions = old_pair.second + "\r\n";
+      for (int k = 2; k <= kLevelCount; ++k) solutions += "\r\n";
+      dir.Write(kind.files.solutions, solutions);
+      Start alongside = StartIn(dir);
+      LoadBestMoves(alongside);
+      const pid_t game = Fork([&] {
+        Start s = StartIn(dir);
+        LoadBestMoves(s);
+        steps_before_kill = steps;
+        SaveRecord(kind.book(s), 1, 7, new_pair.second, kKillableCalls);
+      });
+      const int status = ExitStatus(game);
+      completed = status == 0;
+      ASSERT_TRUE(completed || status == -1) << status;
 
-    MergeSavedRecords(ShippedRecords(alongside));
-    const std::pair<std::string, std::string> seen{alongside.BestMoves[1],
-                                                   ReadSolutions(alongside)[1]};
-    Start next = StartIn(dir);
-    LoadBestMoves(next);
-    const std::pair<std::string, std::string> found{next.BestMoves[1], ReadSolutions(next)[1]};
-    EXPECT_TRUE(found == old_pair || found == new_pair) << found.first << " " << found.second;
-    EXPECT_EQ(seen, found) << "the game alongside saw the same pair";
-    if (completed) {
-      EXPECT_EQ(found, new_pair);
+      MergeSavedRecords(kind.book(alongside));
+      const auto seen = kept(alongside);
+      Start next = StartIn(dir);
+      LoadBestMoves(next);
+      const auto found = kept(next);
+      EXPECT_TRUE(found == old_pair || found == new_pair) << found.first << " " << found.second;
+      EXPECT_EQ(seen, found) << "the game alongside saw the same pair";
+      if (completed) {
+        EXPECT_EQ(found, new_pair);
+      }
+      EXPECT_EQ(dir.Read(kind.files.records).substr(0, found.first.size() + 2),
+                found.first + "\r\n")
+          << "the next start finished the save on disk";
+      EXPECT_EQ(dir.Read(kind.files.solutions).substr(0, found.second.size() + 2),
+                found.second + "\r\n");
     }
-    EXPECT_EQ(dir.Read("bestmoves").substr(0, found.first.size() + 2), found.first + "\r\n")
-        << "the next start finished the save on disk";
-    EXPECT_EQ(dir.Read(kSolutionsFileName).substr(0, found.second.size() + 2),
-              found.second + "\r\n");
+    EXPECT_TRUE(completed) << "a save without a kill";
   }
-  EXPECT_TRUE(completed) << "a save without a kill";
 }
 
 }  // namespace

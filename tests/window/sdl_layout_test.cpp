@@ -5,8 +5,8 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
-#include "window/sdl_backend.h"
 #include "window/keys.h"
+#include "window/sdl_backend.h"
 #include "window/sdl_keys.h"
 
 namespace {
@@ -116,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"CtrlShiftZ", SDLK_z, Key::Redo, KMOD_RCTRL | KMOD_LSHIFT},
                     KeyCase{"CtrlY", SDLK_y, Key::Redo, KMOD_LCTRL},
                     KeyCase{"ShiftZ", SDLK_z, 'Z', KMOD_LSHIFT},
-                    KeyCase{"CtrlA", SDLK_a, 'A', KMOD_LCTRL},
+                    KeyCase{"CtrlC", SDLK_c, Key::Copy, KMOD_RCTRL},
+                    KeyCase{"ShiftB", SDLK_b, Key::ToBookmark, KMOD_RSHIFT},
+                    KeyCase{"B", SDLK_b, 'B'}, KeyCase{"CtrlA", SDLK_a, 'A', KMOD_LCTRL},
                     KeyCase{"UnknownKey", SDLK_APPLICATION, 0},
                     KeyCase{"MediaKey", SDLK_AUDIOPLAY, 0}),
     [](const auto& c) { return std::string(c.param.name); });
@@ -132,10 +134,16 @@ TEST(HelpWindowPlaceTest, BesideTheGameWhereThereIsRoomElseCentredOverIt) {
       {"right of the game", {100, 50, 641, 481}, 480, 400, {749, 50, 480, 400}},
       {"left of the game", {1200, 50, 641, 481}, 480, 400, {712, 50, 480, 400}},
       {"centred over a game drawn twice over",
-       {319, 59, 1282, 962}, 960, 800, {480, 140, 960, 800}},
+       {319, 59, 1282, 962},
+       960,
+       800,
+       {480, 140, 960, 800}},
       {"no taller than the screen", {0, 0, 1920, 1080}, 960, 1600, {480, 0, 960, 1080}},
       {"kept on the screen below a game near its bottom",
-       {100, 900, 641, 481}, 480, 400, {749, 680, 480, 400}},
+       {100, 900, 641, 481},
+       480,
+       400,
+       {749, 680, 480, 400}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(HelpWindowPlace(c.game, screen, c.width, c.height), c.want) << c.name;
