@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "solver/plain_text.h"
+
 char PieceOf(char ch) {
   if (ch == '-' || ch == '_') return ' ';
   return std::find(kPieces, kPieces + kPieceCount, ch) != kPieces + kPieceCount ? ch : 0;
@@ -120,8 +122,32 @@ std::vector<std::string> LevelEditor::Rows() const {
   return rows;
 }
 
+int LevelEditor::rows_left() const {
+  for (int c = 0; c < width_; ++c)
+    for (int r = 0; r < height_; ++r)
+      if (at(c, r) != ' ') return c;
+  return 0;
+}
+
+int LevelEditor::rows_top() const {
+  const auto first = std::find_if(cells_.begin(), cells_.end(), [](char c) { return c != ' '; });
+  return first == cells_.end() ? 0 : static_cast<int>(first - cells_.begin()) / width_;
+}
+
 std::string LevelEditor::Text() const {
   std::string text;
   for (const std::string& row : Rows()) text += row + '\n';
   return text;
+}
+
+bool PasteLevel(LevelEditor& editor, const std::string& text) {
+  const TextReading reading = ReadPlainText(text);
+  if (reading.levels.empty()) return false;
+  editor.Replace(reading.levels.front().rows);
+  return true;
+}
+
+std::vector<std::string> RowsOfLevelFile(const std::string& bytes) {
+  const std::optional<Grid> grid = GridFromFile(bytes);
+  return grid ? BoardRows(*grid) : std::vector<std::string>{};
 }

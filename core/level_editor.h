@@ -46,6 +46,9 @@ class LevelEditor {
   // columns round the drawing and the spaces that end a row left out.
   std::vector<std::string> Rows() const;
   std::string Text() const;  // the rows, each ended by a newline
+  // The cell where Rows() begin: its first row's first column.
+  int rows_left() const;
+  int rows_top() const;
 
  private:
   struct Change {
@@ -70,3 +73,10 @@ class LevelEditor {
 
 // The board's piece for a plain-text character ('-' and '_' are floor too), or 0.
 char PieceOf(char ch);
+
+// Puts the first level of a plain-text `text` in place of the board, as one edit; false, and
+// nothing changed, when it holds none.
+bool PasteLevel(LevelEditor& editor, const std::string& text);
+
+// The board of a level file's bytes as plain-text rows, cut to its room and walls.
+std::vector<std::string> RowsOfLevelFile(const std::string& bytes);

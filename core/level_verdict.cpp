@@ -137,3 +137,23 @@ std::string DifficultyText(const LevelVerdict& v) {
   std::snprintf(text, sizeof text, "difficulty %.2f", *v.difficulty);
   return text;
 }
+
+DeadMarks DeadOnBoard(const LevelEditor& editor) {
+  const int w = editor.width(), h = editor.height();
+  DeadMarks marks{std::vector<bool>(static_cast<size_t>(w * h)),
+                  std::vector<bool>(static_cast<size_t>(w * h))};
+  const Placement placed = PlaceInGrid(editor.Rows());
+  if (!placed.error.empty()) return marks;
+  const auto dead = DeadCells(placed.grid);
+  const int dc = placed.left - editor.rows_left(), dr = placed.top - editor.rows_top();
+  for (int r = 0; r < h; ++r)
+    for (int c = 0; c < w; ++c) {
+      const int gc = c + dc, gr = r + dr;
+      if (gc < 0 || gr < 0 || gc >= kColumns || gr >= kRows) continue;
+      const char piece = editor.at(c, r);
+      const bool floor = piece == ' ' || piece == '$' || piece == '@';
+      if (!floor || !dead[static_cast<size_t>(gr * kColumns + gc)]) continue;
+      (piece == '$' ? marks.gems : marks.cells)[static_cast<size_t>(r * w + c)] = true;
+    }
+  return marks;
+}

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/level_editor.h"
 #include "solver/grid.h"
 
 // What stops the board (plain-text rows) before any search: "no figure", "3 gems, 2 targets",
@@ -37,3 +38,11 @@ std::string VerdictText(const LevelVerdict& verdict);
 std::string DifficultyText(const LevelVerdict& verdict);
 
 inline constexpr char kThinkingText[] = "Thinking...";
+
+// The marks of play on the board being drawn, by its cells (row by row): floor from which no
+// push brings a gem to a target, and the gems that stand on such floor. None where the board
+// cannot be placed in the field.
+struct DeadMarks {
+  std::vector<bool> cells, gems;
+};
+DeadMarks DeadOnBoard(const LevelEditor& editor);

@@ -95,4 +95,7 @@ class Backend {
   // Ends a WaitForEvent under way, or the next one, as an event would; callable from any
   // thread (the worker's, when its answer is ready).
   virtual void Wake() {}
+
+  // Puts `text` on the desktop's clipboard.
+  virtual void CopyText(const std::string& text) = 0;
 };

@@ -5,14 +5,18 @@
 // on the game's clock. Every way in (keys, the pad, presses on the field) adds to it, and the
 // game's loops take one command at a time, so nothing typed ahead is merged, reordered or lost.
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 
 struct Command {
   enum class Kind {
     Key,         // key: the game's key code, pressed (a repeat of a held arrow is no command)
     FieldPress,  // x, y: a press on the playing surface, in its pixels
+    FieldDrag,   // x, y: where the pointer went with the press held (only where a screen asks)
+    Char,        // key: a typed character (only where a screen asks for them)
   };
   Kind kind = Kind::Key;
   int key = 0;
@@ -36,6 +40,19 @@ class CommandQueue {
     return c && c->kind == Command::Kind::Key ? c->key : 0;
   }
   void Clear() { commands_.clear(); }
+  // Takes back the newest commands when they are `chars` typed one by one, as the desktop
+  // types a paste before it hands over the whole text; tells whether they were.
+  bool DropTyped(const std::string& chars) {
+    if (chars.empty() || chars.size() > commands_.size()) return false;
+    const size_t first = commands_.size() - chars.size();
+    for (size_t i = 0; i < chars.size(); ++i) {
+      const Command& c = commands_[first + i];
+      if (c.kind != Command::Kind::Char || c.key != static_cast<unsigned char>(chars[i]))
+        return false;
+    }
+    commands_.resize(first);
+    return true;
+  }
   bool empty() const { return commands_.empty(); }
 
  private:

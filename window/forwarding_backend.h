@@ -25,6 +25,7 @@ class ForwardingBackend : public Backend {
   void PresentHelp(const Image* page) override { real_.PresentHelp(page); }
   std::optional<int64_t> InlineWorkMicros() const override { return real_.InlineWorkMicros(); }
   void Wake() override { real_.Wake(); }
+  void CopyText(const std::string& text) override { real_.CopyText(text); }
 
  protected:
   Backend& real_;

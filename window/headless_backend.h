@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 
 #include "window/backend.h"
 
@@ -33,6 +34,7 @@ class HeadlessBackend : public Backend {
   void Minimize() override;
   void PresentHelp(const Image* page) override { help_shown = page != nullptr; }
   std::optional<int64_t> InlineWorkMicros() const override { return work_micros; }
+  void CopyText(const std::string& text) override { clipboard = text; }
 
   int screen_width = 1920;
   int frame_scale = 1;
@@ -40,6 +42,7 @@ class HeadlessBackend : public Backend {
   bool help_shown = false;
   int minimize_count = 0;
   int64_t work_micros = 0;  // how long long work seems to take: its result comes that much later
+  std::string clipboard;    // what the game copied last
 
  private:
   void Advance(int64_t micros);

@@ -383,6 +383,8 @@ void SdlBackend::PushClipboard(WindowId window) {
   SDL_free(text);
 }
 
+void SdlBackend::CopyText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
 void SdlBackend::Translate(const SDL_Event& e) {
   using T = PlatformEvent::Type;
   WindowId w = WindowId::Main;

@@ -63,6 +63,7 @@ class SdlBackend : public Backend {
   void Minimize() override;
   void PresentHelp(const Image* page) override;
   void Wake() override;
+  void CopyText(const std::string& text) override;
 
   int scale() const { return window_scale_; }
   // Whether SDL has taken in that this window has the keyboard focus; until then it sends

@@ -315,6 +315,7 @@ void Window::HandleMainMouse(const PlatformEvent& e) {
   Control* under = ControlAt(e.x, e.y);
   if (under && !under->enabled()) under = &screen_->Screen;
   if (e.type == T::MouseMove) {
+    if (pressed_ && pressed_->on_drag_at) pressed_->on_drag_at(e.x, e.y);
     if (pressed_ && pressed_->Drag(e.x)) {
       DamageAll();
     } else if (under && under->on_mouse_move) {

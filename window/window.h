@@ -100,6 +100,7 @@ class Window {
   void ShowHelp(const std::string& file, int command, int topic);
   const HelpViewer& help() const { return help_; }
   void Minimize() { backend_.Minimize(); }
+  void CopyText(const std::string& text) { backend_.CopyText(text); }
   [[noreturn]] void UnloadAndShowAgain();
   [[noreturn]] void End();
 

@@ -1,0 +1,320 @@
+// SPDX-FileCopyrightText: 2026 The Korvalith developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "screens/level_editor.h"
+
+#include <atomic>
+#include <optional>
+#include <utility>
+
+#include "core/level_editor.h"
+#include "core/level_verdict.h"
+#include "graphics/board_thumbnail.h"
+#include "graphics/cell_marks.h"
+#include "graphics/tiles.h"
+#include "screens/fitted_text.h"
+#include "startup/my_levels.h"
+
+namespace {
+
+// The field's cells are smaller than in play, to leave room for the palette and the status.
+constexpr int kEditCell = 24;
+constexpr int kFieldX = 40, kFieldY = 40;
+constexpr int kPaletteX = 488, kPaletteY = 40, kPaletteStep = 32;
+constexpr int kStatusY = 336;
+constexpr int kLineStep = 17;
+constexpr int kFloorTile = 3;
+constexpr size_t kLongestTitle = 40;
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kLit{255, 220, 0};
+constexpr Rgb kPlain{200, 200, 200};
+constexpr Rgb kDim{120, 120, 120};
+constexpr Rgb kGood{0, 200, 0};
+constexpr Rgb kBad{230, 60, 60};
+
+constexpr const char* kPieceNames[kPieceCount] = {
+    "wall", "floor", "gem", "target", "gem on target", "figure", "figure on target"};
+
+int CodeOf(char piece) {
+  switch (piece) {
+    case '#': return Cell::Wall;
+    case '$': return Cell::Gem;
+    case '.': return Cell::Target;
+    case '*': return Cell::GemOnTarget;
+    case '@': return Cell::Player;
+    case '+': return Cell::PlayerOnTarget;
+    default: return Cell::Floor;
+  }
+}
+
+struct Editor {
+  Game& g;
+  LevelEditor level;
+  BoardThumbnails tiles;
+  std::string title;
+  int number;  // of my-levels.txt, 0 until a new level is saved
+  int piece = 0;
+  bool naming = false;  // F2: the keys type the title
+  int asked_revision = -1;  // the level's revision the status speaks of
+  int kept_revision = 0;    // as saved or kept in the unsaved edit's file; -1: the title changed
+  int saved_revision = 0;   // as opened or saved
+  bool title_changed = false;
+  bool leaving_asked = false;  // Escape with an edit not saved: a second one leaves
+  std::optional<std::string> answer = {};  // the worker's, not yet shown
+  std::string status = {}, difficulty = {}, note = {};
+  DeadMarks dead = {};
+};
+
+// ---- The verdict ----
+
+// A new revision of the level: what stops it at once, else a search on the worker, which
+// drops the one under way.
+void AskVerdict(Editor& e) {
+  e.asked_revision = e.level.revision();
+  e.answer.reset();
+  e.difficulty.clear();
+  e.dead = DeadOnBoard(e.level);
+  Grid grid;
+  e.status = Obstacle(e.level.Rows(), grid);
+  if (!e.status.empty()) {
+    e.g.w.CancelWork();
+    return;
+  }
+  e.status = kThinkingText;
+  Editor* editor = &e;
+  e.g.w.StartWork([grid](const std::atomic<bool>& cancel) { return JudgeLevel(grid, cancel); },
+                  [editor](const std::string& answer) { editor->answer = answer; });
+}
+
+void TakeAnswer(Editor& e) {
+  const std::optional<LevelVerdict> verdict = ParseVerdict(e.answer.value_or(""));
+  e.answer.reset();
+  if (!verdict || verdict->kind == LevelVerdict::Kind::Cancelled) return;
+  e.status = VerdictText(*verdict);
+  e.difficulty = DifficultyText(*verdict);
+}
+
+// ---- Drawing ----
+
+void Text(Editor& e, int x, int y, const std::string& text, Rgb colour) {
+  const Font& font = e.g.w.fonts().options_box;
+  const std::string shown =
+      FittedText(text, 600 - x, [&font](const std::string& line) { return font.TextWidth(line); });
+  Image& surface = e.g.w.screen().Screen.stored({x, y, font.TextWidth(shown) + 2, font.LineHeight()});
+  font.Draw(surface, x, y, shown, colour);
+}
+
+void Frame(Editor& e, int x, int y, int size, int thickness, Rgb colour) {
+  Window& w = e.g.w;
+  const int r = x + size - 1, b = y + size - 1, t = thickness - 1;
+  w.FillBox(x, y, r, y + t, colour);
+  w.FillBox(x, b - t, r, b, colour);
+  w.FillBox(x, y, x + t, b, colour);
+  w.FillBox(r - t, y, r, b, colour);
+}
+
+void DrawTileAt(Editor& e, int x, int y, char piece) {
+  const Image& tile = e.tiles.Tile(kEditCell, kFloorTile, CodeOf(piece));
+  BitBlt(e.g.w.screen().Screen.stored({x, y, kEditCell, kEditCell}), x, y, kEditCell, kEditCell,
+         tile, 0, 0, RasterOp::Copy);
+}
+
+void DrawField(Editor& e) {
+  const int w = e.level.width();
+  for (int r = 0; r < e.level.height(); ++r)
+    for (int c = 0; c < w; ++c) {
+      const int x = kFieldX + c * kEditCell, y = kFieldY + r * kEditCell;
+      DrawTileAt(e, x, y, e.level.at(c, r));
+      const size_t i = static_cast<size_t>(r * w + c);
+      if (e.dead.gems[i]) Frame(e, x, y, kEditCell, 3, kDeadColour);
+      if (e.dead.cells[i]) e.g.w.FillBox(x + 10, y + 10, x + 13, y + 13, kDeadColour);
+    }
+  Frame(e, kFieldX + e.level.cursor_column() * kEditCell,
+        kFieldY + e.level.cursor_row() * kEditCell, kEditCell, 2, kLit);
+}
+
+void DrawPalette(Editor& e) {
+  for (int k = 0; k < kPieceCount; ++k) {
+    const int y = kPaletteY + k * kPaletteStep;
+    DrawTileAt(e, kPaletteX, y, kPieces[k]);
+    if (k == e.piece) Frame(e, kPaletteX - 2, y - 2, kEditCell + 4, 2, kLit);
+    Text(e, kPaletteX + kEditCell + 8, y + 4, std::to_string(k + 1) + " " + kPieceNames[k],
+         k == e.piece ? kLit : kPlain);
+  }
+}
+
+Rgb StatusColour(const std::string& status) {
+  if (status.rfind("solvable", 0) == 0 || status.rfind("a way through", 0) == 0) return kGood;
+  return status == kThinkingText ? kPlain : kBad;
+}
+
+void Draw(Editor& e) {
+  Window& w = e.g.w;
+  ClearField(w, kBlack);
+  DrawField(e);
+  DrawPalette(e);
+  Text(e, kFieldX, kStatusY, e.status, StatusColour(e.status));
+  Text(e, kFieldX, kStatusY + kLineStep, e.difficulty, kPlain);
+  const std::string title = e.title.empty() ? "(untitled)" : e.title;
+  Text(e, kFieldX, kStatusY + 2 * kLineStep,
+       e.naming ? "Title: " + e.title + "_" : "Title: " + title, e.naming ? kLit : kPlain);
+  Text(e, kFieldX, kStatusY + 3 * kLineStep, e.note, kDim);
+  Text(e, kFieldX, kStatusY + 4 * kLineStep,
+       "Ctrl+S save   F2 title   Ctrl+C copy   Ctrl+V paste   Esc back", kDim);
+  w.Refresh(w.screen().Screen);
+}
+
+// ---- Input ----
+
+void Save(Editor& e) {
+  const SavedLevel saved = SaveMyLevel(e.g.s, e.number, {e.level.Rows(), e.title});
+  e.number = saved.number;
+  e.title = saved.title;
+  e.kept_revision = e.saved_revision = e.level.revision();
+  e.title_changed = false;
+  ForgetUnsavedEdit(e.g.s);
+  e.note = "Saved as level " + std::to_string(saved.number) + " of " + kMyLevelsFileName;
+}
+
+void Paste(Editor& e, const std::string& text) {
+  e.note = PasteLevel(e.level, text) ? "Pasted" : "The pasted text holds no level";
+}
+
+void Name(Editor& e, const Command& command) {
+  if (command.kind == Command::Kind::Char && e.title.size() < kLongestTitle)
+    e.title += static_cast<char>(command.key);
+  if (command.kind != Command::Kind::Key) return;
+  if (command.key == Key::Backspace && !e.title.empty()) e.title.pop_back();
+  if (command.key == Key::Return || command.key == Key::Escape) {
+    e.naming = false;
+    e.kept_revision = -1;  // the title is part of what is unsaved
+    e.title_changed = true;
+  }
+}
+
+// The editor cell under a press on the surface.
+std::optional<std::pair<int, int>> FieldCell(const Editor& e, int x, int y) {
+  if (x < kFieldX || y < kFieldY) return std::nullopt;
+  const int c = (x - kFieldX) / kEditCell, r = (y - kFieldY) / kEditCell;
+  if (c >= e.level.width() || r >= e.level.height()) return std::nullopt;
+  return std::make_pair(c, r);
+}
+
+// Acts on one command; false when it leaves the editor.
+bool Act(Editor& e, const Command& command) {
+  if (e.naming) {
+    Name(e, command);
+    return true;
+  }
+  const bool leaving_asked = std::exchange(e.leaving_asked, false);
+  LevelEditor& level = e.level;
+  switch (command.kind) {
+    case Command::Kind::Char:
+      if (command.key >= '1' && command.key < '1' + kPieceCount)
+        e.piece = command.key - '1';
+      else
+        level.Type(static_cast<char>(command.key));
+      break;
+    case Command::Kind::FieldPress:
+    case Command::Kind::FieldDrag:
+      if (const auto cell = FieldCell(e, command.x, command.y)) {
+        level.Paint(cell->first, cell->second, kPieces[e.piece],
+                    command.kind == Command::Kind::FieldDrag);
+      } else if (command.kind == Command::Kind::FieldPress && command.x >= kPaletteX &&
+                 command.y >= kPaletteY) {
+        const int k = (command.y - kPaletteY) / kPaletteStep;
+        if (k < kPieceCount) e.piece = k;
+      }
+      break;
+    case Command::Kind::Key:
+      switch (command.key) {
+        case Key::Escape:
+          if (leaving_asked || (e.level.revision() == e.saved_revision && !e.title_changed))
+            return false;
+          e.leaving_asked = true;
+          e.note = "Not saved: Escape again leaves without saving, Ctrl+S saves";
+          break;
+        case Key::Left: level.MoveCursor(-1, 0); break;
+        case Key::Right: level.MoveCursor(1, 0); break;
+        case Key::Up: level.MoveCursor(0, -1); break;
+        case Key::Down: level.MoveCursor(0, 1); break;
+        case Key::Backspace: level.Backspace(); break;
+        case Key::Undo: level.Undo(); break;
+        case Key::Redo: level.Redo(); break;
+        case Key::Save: Save(e); break;
+        case Key::Copy:
+          e.g.w.CopyText(level.Text());
+          e.note = "Copied the level as text";
+          break;
+        case Key::F2: e.naming = true; break;
+        default: break;
+      }
+      break;
+  }
+  return true;
+}
+
+// While the editor shows, the surface's typed characters and drags are commands too; the
+// rest of the game never sees them.
+class EditorInput {
+ public:
+  explicit EditorInput(Game& g) : f_(g.w.screen()) {
+    f_.Screen.on_char = [&g](char ch) {
+      g.s.Commands.Push({Command::Kind::Char, static_cast<unsigned char>(ch), 0, 0, g.w.clock()});
+    };
+    f_.Screen.on_drag_at = [&g](int x, int y) {
+      const Rect field = g.w.screen().Screen.bounds();
+      g.s.Commands.Push({Command::Kind::FieldDrag, 0, x - field.x, y - field.y, g.w.clock()});
+    };
+    pasted_ = std::exchange(f_.on_text_pasted, [&g](const std::string& text) {
+      std::string typed;
+      for (char c : text)
+        if (c >= ' ' && c <= '~') typed += c;
+      g.s.Commands.DropTyped(typed);  // the desktop typed it first
+      g.s.PastedText = text;
+    });
+  }
+  ~EditorInput() {
+    f_.Screen.on_char = nullptr;
+    f_.Screen.on_drag_at = nullptr;
+    f_.on_text_pasted = std::move(pasted_);
+  }
+  EditorInput(const EditorInput&) = delete;
+  EditorInput& operator=(const EditorInput&) = delete;
+
+ private:
+  FScreen& f_;
+  std::function<void(const std::string&)> pasted_;
+};
+
+}  // namespace
+
+void LevelEditorScreen(Game& g, const EditorOpening& opening) {
+  Start& s = g.s;
+  Window& w = g.w;
+  Editor e{g,
+           LevelEditor(kColumns, kRows, opening.rows),
+           BoardThumbnails(w, kEditCell, kEditCell),
+           opening.title,
+           opening.number};
+  e.kept_revision = e.saved_revision = e.level.revision();
+  EditorInput input(g);
+  s.PastedText.clear();
+  for (;;) {
+    if (e.level.revision() != e.asked_revision) AskVerdict(e);
+    if (e.answer) TakeAnswer(e);
+    if (e.level.revision() != e.kept_revision && !e.naming) {
+      KeepUnsavedEdit(s, {{e.level.Rows(), e.title}, e.number});
+      e.kept_revision = e.level.revision();
+    }
+    Draw(e);
+    if (s.Commands.empty() && s.PastedText.empty()) w.WaitForInput();
+    if (const std::string text = std::exchange(s.PastedText, {}); !text.empty()) Paste(e, text);
+    const std::optional<Command> command = s.Commands.Take();
+    if (command && command->kind != Command::Kind::FieldDrag) e.note.clear();
+    if (command && !Act(e, *command)) break;
+  }
+  w.CancelWork();
+  ForgetUnsavedEdit(s);  // saved, or given up on purpose
+}
