@@ -367,6 +367,8 @@ void Edit(Chooser& c) {
     const SetLevel& level = c.view.set->levels[static_cast<size_t>(c.highlight)];
     opening.rows = RowsOfLevelFile(level.terrain);
   }
+  if (const std::optional<UnsavedEdit> unsaved = ReadUnsavedEdit(s))
+    opening = {unsaved->level.rows, unsaved->level.title, unsaved->number, true};
   LevelEditorScreen(c.g, opening);
   c.recent = CollectionsToList(s);
   const auto at = std::find(c.recent.begin(), c.recent.end(), c.view.set->source);
@@ -435,6 +437,7 @@ ChooserOutcome LevelChooser(Game& g) {
   }
   s.PastedText.clear();  // only a text pasted on the chooser opens
   OpenWhatCame(c);
+  if (c.note.empty() && ReadUnsavedEdit(s)) c.note = "A level was left unsaved: E edits it";
   const std::pair<int, int> moves[] = {{Key::Left, -1},
                                        {Key::Right, 1},
                                        {Key::Up, -kCardColumns},

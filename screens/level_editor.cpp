@@ -12,26 +12,17 @@
 #include "graphics/board_thumbnail.h"
 #include "graphics/cell_marks.h"
 #include "graphics/tiles.h"
+#include "screens/editor_layout.h"
 #include "screens/fitted_text.h"
 #include "startup/my_levels.h"
 
 namespace {
 
-// The field's cells are smaller than in play, to leave room for the palette and the status.
-constexpr int kEditCell = 24;
-constexpr int kFieldX = 40, kFieldY = 40;
-constexpr int kPaletteX = 488, kPaletteY = 40, kPaletteStep = 32;
-constexpr int kStatusY = 336;
-constexpr int kLineStep = 17;
 constexpr int kFloorTile = 3;
 constexpr size_t kLongestTitle = 40;
 
 constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kLit{255, 220, 0};
-constexpr Rgb kPlain{200, 200, 200};
 constexpr Rgb kDim{120, 120, 120};
-constexpr Rgb kGood{0, 200, 0};
-constexpr Rgb kBad{230, 60, 60};
 
 constexpr const char* kPieceNames[kPieceCount] = {
     "wall", "floor", "gem", "target", "gem on target", "figure", "figure on target"};
@@ -56,6 +47,7 @@ struct Editor {
   int number;  // of my-levels.txt, 0 until a new level is saved
   int piece = 0;
   bool naming = false;  // F2: the keys type the title
+  std::string title_before = {};  // given back by Escape
   int asked_revision = -1;  // the level's revision the status speaks of
   int kept_revision = 0;    // as saved or kept in the unsaved edit's file; -1: the title changed
   int saved_revision = 0;   // as opened or saved
@@ -97,8 +89,8 @@ void TakeAnswer(Editor& e) {
 
 // ---- Drawing ----
 
-void Text(Editor& e, int x, int y, const std::string& text, Rgb colour) {
-  const Font& font = e.g.w.fonts().options_box;
+void Text(Editor& e, int x, int y, const std::string& text, Rgb colour, bool small = false) {
+  const Font& font = small ? e.g.w.fonts().options : e.g.w.fonts().options_box;
   const std::string shown =
       FittedText(text, 600 - x, [&font](const std::string& line) { return font.TextWidth(line); });
   Image& surface = e.g.w.screen().Screen.stored({x, y, font.TextWidth(shown) + 2, font.LineHeight()});
@@ -124,29 +116,36 @@ void DrawField(Editor& e) {
   const int w = e.level.width();
   for (int r = 0; r < e.level.height(); ++r)
     for (int c = 0; c < w; ++c) {
-      const int x = kFieldX + c * kEditCell, y = kFieldY + r * kEditCell;
+      const int x = kEditFieldX + c * kEditCell, y = kEditFieldY + r * kEditCell;
       DrawTileAt(e, x, y, e.level.at(c, r));
       const size_t i = static_cast<size_t>(r * w + c);
       if (e.dead.gems[i]) Frame(e, x, y, kEditCell, 3, kDeadColour);
       if (e.dead.cells[i]) e.g.w.FillBox(x + 10, y + 10, x + 13, y + 13, kDeadColour);
     }
-  Frame(e, kFieldX + e.level.cursor_column() * kEditCell,
-        kFieldY + e.level.cursor_row() * kEditCell, kEditCell, 2, kLit);
+  Frame(e, kEditFieldX + e.level.cursor_column() * kEditCell,
+        kEditFieldY + e.level.cursor_row() * kEditCell, kEditCell, 2, kEditorLit);
 }
 
 void DrawPalette(Editor& e) {
   for (int k = 0; k < kPieceCount; ++k) {
     const int y = kPaletteY + k * kPaletteStep;
     DrawTileAt(e, kPaletteX, y, kPieces[k]);
-    if (k == e.piece) Frame(e, kPaletteX - 2, y - 2, kEditCell + 4, 2, kLit);
-    Text(e, kPaletteX + kEditCell + 8, y + 4, std::to_string(k + 1) + " " + kPieceNames[k],
-         k == e.piece ? kLit : kPlain);
+    if (k == e.piece) Frame(e, kPaletteX - 2, y - 2, kEditCell + 4, 2, kEditorLit);
+    Text(e, kPaletteX + kEditCell + 6, y + 5, std::to_string(k + 1) + " " + kPieceNames[k],
+         k == e.piece ? kEditorLit : kEditorPlain, true);
+  }
+  const char* keys[] = {"Ctrl+S save", "F2 title", "Ctrl+Z, Y undo, redo", "Ctrl+C, V copy, paste",
+                        "Esc back"};
+  int y = kEditorKeysY;
+  for (const char* line : keys) {
+    Text(e, kPaletteX, y, line, kDim, true);
+    y += kEditorKeysStep;
   }
 }
 
 Rgb StatusColour(const std::string& status) {
-  if (status.rfind("solvable", 0) == 0 || status.rfind("a way through", 0) == 0) return kGood;
-  return status == kThinkingText ? kPlain : kBad;
+  if (status.rfind("solvable", 0) == 0 || status.rfind("a way through", 0) == 0) return kEditorGood;
+  return status == kThinkingText ? kEditorPlain : kEditorBad;
 }
 
 void Draw(Editor& e) {
@@ -154,14 +153,12 @@ void Draw(Editor& e) {
   ClearField(w, kBlack);
   DrawField(e);
   DrawPalette(e);
-  Text(e, kFieldX, kStatusY, e.status, StatusColour(e.status));
-  Text(e, kFieldX, kStatusY + kLineStep, e.difficulty, kPlain);
+  Text(e, kEditFieldX, kEditorStatusY, e.status, StatusColour(e.status));
+  Text(e, kEditFieldX, kEditorStatusY + kEditorLineStep, e.difficulty, kEditorPlain);
   const std::string title = e.title.empty() ? "(untitled)" : e.title;
-  Text(e, kFieldX, kStatusY + 2 * kLineStep,
-       e.naming ? "Title: " + e.title + "_" : "Title: " + title, e.naming ? kLit : kPlain);
-  Text(e, kFieldX, kStatusY + 3 * kLineStep, e.note, kDim);
-  Text(e, kFieldX, kStatusY + 4 * kLineStep,
-       "Ctrl+S save   F2 title   Ctrl+C copy   Ctrl+V paste   Esc back", kDim);
+  Text(e, kEditFieldX, kEditorStatusY + 2 * kEditorLineStep,
+       e.naming ? "Title: " + e.title + "_" : "Title: " + title, e.naming ? kEditorLit : kEditorPlain);
+  Text(e, kEditFieldX, kEditorStatusY + 3 * kEditorLineStep, e.note, kDim);
   w.Refresh(w.screen().Screen);
 }
 
@@ -182,11 +179,16 @@ void Paste(Editor& e, const std::string& text) {
 }
 
 void Name(Editor& e, const Command& command) {
+  if (command.kind == Command::Kind::Key && command.key == Key::Escape) {
+    e.title = e.title_before;
+    e.naming = false;
+    return;
+  }
   if (command.kind == Command::Kind::Char && e.title.size() < kLongestTitle)
     e.title += static_cast<char>(command.key);
   if (command.kind != Command::Kind::Key) return;
   if (command.key == Key::Backspace && !e.title.empty()) e.title.pop_back();
-  if (command.key == Key::Return || command.key == Key::Escape) {
+  if (command.key == Key::Return) {
     e.naming = false;
     e.kept_revision = -1;  // the title is part of what is unsaved
     e.title_changed = true;
@@ -195,8 +197,8 @@ void Name(Editor& e, const Command& command) {
 
 // The editor cell under a press on the surface.
 std::optional<std::pair<int, int>> FieldCell(const Editor& e, int x, int y) {
-  if (x < kFieldX || y < kFieldY) return std::nullopt;
-  const int c = (x - kFieldX) / kEditCell, r = (y - kFieldY) / kEditCell;
+  if (x < kEditFieldX || y < kEditFieldY) return std::nullopt;
+  const int c = (x - kEditFieldX) / kEditCell, r = (y - kEditFieldY) / kEditCell;
   if (c >= e.level.width() || r >= e.level.height()) return std::nullopt;
   return std::make_pair(c, r);
 }
@@ -247,7 +249,10 @@ bool Act(Editor& e, const Command& command) {
           e.g.w.CopyText(level.Text());
           e.note = "Copied the level as text";
           break;
-        case Key::F2: e.naming = true; break;
+        case Key::F2:
+          e.naming = true;
+          e.title_before = std::exchange(e.title, {});
+          break;
         default: break;
       }
       break;
@@ -299,6 +304,10 @@ void LevelEditorScreen(Game& g, const EditorOpening& opening) {
            opening.title,
            opening.number};
   e.kept_revision = e.saved_revision = e.level.revision();
+  if (opening.recovered) {
+    e.saved_revision = -1;
+    e.note = "The edit not saved before is back";
+  }
   EditorInput input(g);
   s.PastedText.clear();
   for (;;) {

@@ -14,6 +14,7 @@ struct EditorOpening {
   std::vector<std::string> rows;  // the board to begin with; none for a new level
   std::string title;              // empty: "Untitled N" when saved
   int number = 0;                 // the level of my-levels.txt edited in place; 0: a new one
+  bool recovered = false;         // an edit a crash left unsaved
 };
 
 // Returns when the player leaves with Escape.
