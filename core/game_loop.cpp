@@ -4,8 +4,10 @@
 #include "core/game_loop.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "core/level.h"
@@ -80,6 +82,7 @@ LevelEnd PlayLevel(Game& g) {
     g.lv.GemsPlaced = GemsOnTargets(s);
     if (g.lv.GemsPlaced == g.lv.GemCount) {
       ForgetKeys(s, false);  // what was typed ahead belongs to the level that is over
+      if (g.lv.Trying) return LevelEnd::Solved;
       // BUGFIX: the replay of a kept solution counted as solving the level and moved the player
       // on; watching is not solving, so the level starts again as after Escape.
       if (!g.lv.WatchingReplay) return LevelEnd::Solved;
@@ -101,6 +104,10 @@ LevelEnd PlayLevel(Game& g) {
       --s.FloorTile;
       return LevelEnd::Restart;
     }
+    if (key == Key::F12 && g.lv.Trying) {
+      ForgetKeys(s, false);
+      return LevelEnd::Restart;
+    }
     if (key == Key::F12) {
       ForgetKeys(s, false);
       s.MenuChoice = MenuCode::BackFromGame;
@@ -110,7 +117,7 @@ LevelEnd PlayLevel(Game& g) {
     if (key == Key::F1) ShowSpeedControls(g);
     if (key == Key::L || !s.DroppedFile.empty()) return LevelEnd::Choose;
     const RecordBook records = CurrentRecords(s);
-    if (key == Key::F5 && s.Level >= 1 && s.Level <= records.levels) {
+    if (key == Key::F5 && !g.lv.Trying && s.Level >= 1 && s.Level <= records.levels) {
       g.lv.ReplayOnStart = ReadSolutions(records)[static_cast<size_t>(s.Level)];
       if (!g.lv.ReplayOnStart.empty()) {
         --s.Level;
@@ -228,4 +235,25 @@ void RunGame(Game& g) {
     else if (!s.Collection && s.Level == kLevelCount)
       Finale(g);
   }
+}
+
+void TryLevel(Game& g, const std::string& terrain) {
+  Start& s = g.s;
+  auto set = std::make_shared<LevelSet>();
+  set->name = "the level being edited";
+  set->levels.push_back({"", 0, terrain, ""});
+  const auto played = std::make_tuple(s.Collection, s.CollectionBestMoves, s.Level, s.FloorTile);
+  s.Collection = std::move(set);
+  s.CollectionBestMoves.assign(2, kNoRecord);
+  s.Level = 0;
+  s.FloorTile = 2;  // the level start makes them the first level on the first floor
+  g.lv.Trying = true;
+  StartLevel(g);
+  PlayLevel(g);
+  g.lv.Trying = false;
+  PutAidsAway(g);
+  std::tie(s.Collection, s.CollectionBestMoves, s.Level, s.FloorTile) = played;
+  ForgetKeys(s, false);
+  // The figure and the gem lie in front of the surface, out of view while the editor shows.
+  for (auto& sprite : g.w.screen().Sprite) g.w.SetTop(*sprite, 600);
 }

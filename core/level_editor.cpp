@@ -147,6 +147,11 @@ bool PasteLevel(LevelEditor& editor, const std::string& text) {
   return true;
 }
 
+std::string LevelFileOf(const LevelEditor& editor) {
+  const Placement placed = PlaceInGrid(editor.Rows());
+  return placed.error.empty() ? FileFromGrid(placed.grid) : "";
+}
+
 std::vector<std::string> RowsOfLevelFile(const std::string& bytes) {
   const std::optional<Grid> grid = GridFromFile(bytes);
   return grid ? BoardRows(*grid) : std::vector<std::string>{};

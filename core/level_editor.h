@@ -78,5 +78,9 @@ char PieceOf(char ch);
 // nothing changed, when it holds none.
 bool PasteLevel(LevelEditor& editor, const std::string& text);
 
+// The board placed in the field as a level file's bytes, to be played; empty when it cannot be
+// placed (no figure or more than one, a room open to the field's edge, too large).
+std::string LevelFileOf(const LevelEditor& editor);
+
 // The board of a level file's bytes as plain-text rows, cut to its room and walls.
 std::vector<std::string> RowsOfLevelFile(const std::string& bytes);

@@ -10,7 +10,7 @@
 inline constexpr int kEditCell = 24;
 inline constexpr int kEditFieldX = 40, kEditFieldY = 40;
 inline constexpr int kPaletteX = 488, kPaletteY = 40, kPaletteStep = 32;
-inline constexpr int kEditorKeysY = 266;  // a line each 12 pixels, above the status lines
+inline constexpr int kEditorKeysY = 260;  // a line each 12 pixels, above the status lines
 inline constexpr int kEditorKeysStep = 12;
 inline constexpr int kEditorStatusY = 334;  // the verdict; the difficulty, title and note below
 inline constexpr int kEditorLineStep = 20;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/game_loop.h"
 #include "core/level_editor.h"
 #include "core/level_verdict.h"
 #include "graphics/board_thumbnail.h"
@@ -134,8 +135,8 @@ void DrawPalette(Editor& e) {
     Text(e, kPaletteX + kEditCell + 6, y + 5, std::to_string(k + 1) + " " + kPieceNames[k],
          k == e.piece ? kEditorLit : kEditorPlain, true);
   }
-  const char* keys[] = {"Ctrl+S save", "F2 title", "Ctrl+Z, Y undo, redo", "Ctrl+C, V copy, paste",
-                        "Esc back"};
+  const char* keys[] = {"T try",    "Ctrl+S save", "F2 title", "Ctrl+Z, Y undo, redo",
+                        "Ctrl+C, V copy, paste", "Esc back"};
   int y = kEditorKeysY;
   for (const char* line : keys) {
     Text(e, kPaletteX, y, line, kDim, true);
@@ -203,11 +204,13 @@ std::optional<std::pair<int, int>> FieldCell(const Editor& e, int x, int y) {
   return std::make_pair(c, r);
 }
 
-// Acts on one command; false when it leaves the editor.
-bool Act(Editor& e, const Command& command) {
+enum class Next { Stay, Leave, Try };
+
+// Acts on one command: what the editor does next.
+Next Act(Editor& e, const Command& command) {
   if (e.naming) {
     Name(e, command);
-    return true;
+    return Next::Stay;
   }
   const bool leaving_asked = std::exchange(e.leaving_asked, false);
   LevelEditor& level = e.level;
@@ -233,7 +236,7 @@ bool Act(Editor& e, const Command& command) {
       switch (command.key) {
         case Key::Escape:
           if (leaving_asked || (e.level.revision() == e.saved_revision && !e.title_changed))
-            return false;
+            return Next::Leave;
           e.leaving_asked = true;
           e.note = "Not saved: Escape again leaves without saving, Ctrl+S saves";
           break;
@@ -249,6 +252,10 @@ bool Act(Editor& e, const Command& command) {
           e.g.w.CopyText(level.Text());
           e.note = "Copied the level as text";
           break;
+        case Key::T:
+          if (!LevelFileOf(level).empty()) return Next::Try;
+          e.note = "T tries a board with one figure in a room closed by walls";
+          break;
         case Key::F2:
           e.naming = true;
           e.title_before = std::exchange(e.title, {});
@@ -257,7 +264,7 @@ bool Act(Editor& e, const Command& command) {
       }
       break;
   }
-  return true;
+  return Next::Stay;
 }
 
 // While the editor shows, the surface's typed characters and drags are commands too; the
@@ -308,7 +315,7 @@ void LevelEditorScreen(Game& g, const EditorOpening& opening) {
     e.saved_revision = -1;
     e.note = "The edit not saved before is back";
   }
-  EditorInput input(g);
+  std::optional<EditorInput> input(std::in_place, g);
   s.PastedText.clear();
   for (;;) {
     if (e.level.revision() != e.asked_revision) AskVerdict(e);
@@ -322,7 +329,14 @@ void LevelEditorScreen(Game& g, const EditorOpening& opening) {
     if (const std::string text = std::exchange(s.PastedText, {}); !text.empty()) Paste(e, text);
     const std::optional<Command> command = s.Commands.Take();
     if (command && command->kind != Command::Kind::FieldDrag) e.note.clear();
-    if (command && !Act(e, *command)) break;
+    const Next next = command ? Act(e, *command) : Next::Stay;
+    if (next == Next::Leave) break;
+    if (next == Next::Try) {
+      input.reset();  // the level is played as any other
+      TryLevel(g, LevelFileOf(e.level));
+      input.emplace(g);
+      e.asked_revision = -1;  // the try stopped the search
+    }
   }
   w.CancelWork();
   ForgetUnsavedEdit(s);  // saved, or given up on purpose

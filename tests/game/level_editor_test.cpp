@@ -290,6 +290,26 @@ TEST(LevelEditor, AnEditNotSavedOutlivesAKill) {
   EXPECT_EQ(ReadMyLevels(h.s()).size(), 1u);
 }
 
+TEST(LevelEditor, TPlaysTheLevelAndEscapeF12OrItsSolutionBringTheEditorBack) {
+  Harness h;
+  OpenEditor(h);
+  TypeSmallBoard(h);
+  ASSERT_TRUE(SaysSoon(h, 0, "solvable: 1 move, 1 push (proven best)"));
+  for (const int back : {Key::Escape, Key::F12, Key::Right}) {
+    h.Press(Key::T);
+    ASSERT_TRUE(h.RunUntil(
+        [&] { return h.lv().Trying && h.w().screen().movesanzeige.visible(); }, 5'000));
+    EXPECT_EQ(h.lv().GemCount, 1);
+    h.Press(back);
+    ASSERT_TRUE(SaysSoon(h, 0, "solvable: 1 move, 1 push (proven best)")) << back;
+    EXPECT_FALSE(h.lv().Trying);
+    EXPECT_EQ(Copied(h), "#####\n#@$.#\n#####\n") << "the level as it was";
+  }
+  EXPECT_EQ(h.s().Collection, nullptr) << "the shipped set is the one played again";
+  Script(h).Press(Key::Undo).Run();
+  EXPECT_EQ(Copied(h), "#####\n#@$.#\n####\n") << "the edits are still there to undo";
+}
+
 TEST(LevelEditor, EscapeWithAnEditNotSavedAsksOnce) {
   Harness h;
   OpenEditor(h);
