@@ -47,6 +47,7 @@ struct Editor {
   std::string title;
   int number;  // of my-levels.txt, 0 until a new level is saved
   int piece = 0;
+  bool clearing = false;  // the press being dragged is the right button's
   bool naming = false;  // F2: the keys type the title
   std::string title_before = {};  // given back by Escape
   int asked_revision = -1;  // the level's revision the status speaks of
@@ -222,9 +223,13 @@ Next Act(Editor& e, const Command& command) {
         level.Type(static_cast<char>(command.key));
       break;
     case Command::Kind::FieldPress:
+    case Command::Kind::FieldRightPress:
     case Command::Kind::FieldDrag:
+      // The right button clears, pressed and dragged alike.
+      if (command.kind != Command::Kind::FieldDrag)
+        e.clearing = command.kind == Command::Kind::FieldRightPress;
       if (const auto cell = FieldCell(e, command.x, command.y)) {
-        level.Paint(cell->first, cell->second, kPieces[e.piece],
+        level.Paint(cell->first, cell->second, e.clearing ? ' ' : kPieces[e.piece],
                     command.kind == Command::Kind::FieldDrag);
       } else if (command.kind == Command::Kind::FieldPress && command.x >= kPaletteX &&
                  command.y >= kPaletteY) {
@@ -279,6 +284,11 @@ class EditorInput {
       const Rect field = g.w.screen().Screen.bounds();
       g.s.Commands.Push({Command::Kind::FieldDrag, 0, x - field.x, y - field.y, g.w.clock()});
     };
+    f_.Screen.on_right_press_at = [&g](int x, int y) {
+      const Rect field = g.w.screen().Screen.bounds();
+      g.s.Commands.Push(
+          {Command::Kind::FieldRightPress, 0, x - field.x, y - field.y, g.w.clock()});
+    };
     pasted_ = std::exchange(f_.on_text_pasted, [&g](const std::string& text) {
       std::string typed;
       for (char c : text)
@@ -290,6 +300,7 @@ class EditorInput {
   ~EditorInput() {
     f_.Screen.on_char = nullptr;
     f_.Screen.on_drag_at = nullptr;
+    f_.Screen.on_right_press_at = nullptr;
     f_.on_text_pasted = std::move(pasted_);
   }
   EditorInput(const EditorInput&) = delete;

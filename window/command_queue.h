@@ -16,6 +16,7 @@ struct Command {
     Key,         // key: the game's key code, pressed (a repeat of a held arrow is no command)
     FieldPress,  // x, y: a press on the playing surface, in its pixels
     FieldDrag,   // x, y: where the pointer went with the press held (only where a screen asks)
+    FieldRightPress,  // x, y: a press of the right button (only where a screen asks)
     Char,        // key: a typed character (only where a screen asks for them)
   };
   Kind kind = Kind::Key;

@@ -58,6 +58,7 @@ class Control {
   std::function<void()> on_mouse_down, on_mouse_up;
   std::function<void(int x, int y)> on_press_at;  // where the button went down, in the window
   std::function<void(int x, int y)> on_drag_at;   // where it moved to while held, in the window
+  std::function<void(int x, int y)> on_right_press_at;  // a right press, where one means more
   std::function<void(char ch)> on_char;           // a typed character
   std::function<void()> on_click;
   std::function<void()> on_mouse_move;

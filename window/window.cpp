@@ -278,7 +278,7 @@ void Window::HandleEvent(const PlatformEvent& e) {
   }
   if (box_) {
     if (e.type == T::KeyDown) box_->Key(e.key);
-    if (e.type == T::MouseDown) box_->Press(e.x, e.y);
+    if (e.type == T::MouseDown || e.type == T::RightMouseDown) box_->Press(e.x, e.y);
     if (e.type == T::MouseUp) box_->Release(e.x, e.y);
     DamageAll();
     return;
@@ -296,6 +296,7 @@ void Window::HandleEvent(const PlatformEvent& e) {
       if (!IsPictureBox(f)) Damage(f->bounds());
       break;
     case T::MouseDown:
+    case T::RightMouseDown:
     case T::MouseUp:
     case T::MouseMove: HandleMainMouse(e); break;
     default: break;
@@ -323,14 +324,17 @@ void Window::HandleMainMouse(const PlatformEvent& e) {
     }
     return;
   }
-  if (e.type == T::MouseDown) {
+  if (e.type == T::MouseDown || e.type == T::RightMouseDown) {
     pressed_ = under;
     if (!under) return;
     // BUGFIX: a click on a picture (the surface, the figure, a gem) took the keyboard from where
     // the player was typing or playing, and nothing gave it back; only controls that take keys
     // take it now.
     if (under->TakesFocus()) SetFocus(under);
-    if (under->on_press_at) under->on_press_at(e.x, e.y);
+    if (e.type == T::RightMouseDown && under->on_right_press_at)
+      under->on_right_press_at(e.x, e.y);
+    else if (under->on_press_at)
+      under->on_press_at(e.x, e.y);
     under->MouseDown(e.x);
     DamageAll();
     return;

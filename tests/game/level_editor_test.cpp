@@ -235,6 +235,14 @@ TEST(LevelEditor, MouseAndPaletteDrawAndUndoAStrokeAtOnce) {
   EXPECT_EQ(Copied(h), "#####\n#   #\n#####\n") << "the figure, the gem and the target undone";
   Script(h).Press(Key::Undo).Run();
   EXPECT_EQ(Copied(h), "#####\n#\n#\n") << "the last stroke undone at once";
+  // The right button clears, dragged too, whatever piece is chosen.
+  h.Send(MakeEvent(PlatformEvent::Type::RightMouseDown, 0, kEditFieldX + 4, kEditFieldY + 4));
+  h.Send(MakeEvent(PlatformEvent::Type::MouseMove, 0, kEditFieldX + kEditCell + 4,
+                   kEditFieldY + 4), 10);
+  h.Send(MakeEvent(PlatformEvent::Type::MouseUp, 0, kEditFieldX + kEditCell + 4,
+                   kEditFieldY + 4), 20);
+  h.RunFor(50);
+  EXPECT_EQ(Copied(h), "  ###\n#\n#\n");
 }
 
 TEST(LevelEditor, APasteReplacesTheBoardAndItsCharactersAreNotTyped) {
