@@ -47,6 +47,7 @@ struct LevelState {
   std::optional<bool> ProofFound;              // handed back: no solution, or one may be
   bool NoSolutionShown = false;
   ProvenLines Proven;  // best solutions known from positions of this level
+  bool Trying = false;  // the level editor's level: Escape, F12 and solving it go back there
 };
 
 struct Game {

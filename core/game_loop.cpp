@@ -4,8 +4,10 @@
 #include "core/game_loop.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -102,6 +104,7 @@ LevelEnd PlayLevel(Game& g) {
     g.lv.GemsPlaced = GemsOnTargets(s);
     if (g.lv.GemsPlaced == g.lv.GemCount) {
       ForgetKeys(s, false);  // what was typed ahead belongs to the level that is over
+      if (g.lv.Trying) return LevelEnd::Solved;
       // BUGFIX: the replay of a kept solution counted as solving the level and moved the player
       // on; watching is not solving, so the level starts again as after Escape.
       if (!g.lv.WatchingReplay) return LevelEnd::Solved;
@@ -131,6 +134,10 @@ LevelEnd PlayLevel(Game& g) {
       --s.FloorTile;
       return LevelEnd::Restart;
     }
+    if (key == Key::F12 && g.lv.Trying) {
+      ForgetKeys(s, false);
+      return LevelEnd::Restart;
+    }
     if (key == Key::F12) {
       ForgetKeys(s, false);
       s.MenuChoice = MenuCode::BackFromGame;
@@ -152,7 +159,7 @@ LevelEnd PlayLevel(Game& g) {
       --s.FloorTile;
       return LevelEnd::Restart;
     }
-    if (key == Key::F5) {
+    if (key == Key::F5 && !g.lv.Trying) {
       g.lv.ReplayOnStart = CurrentBest(s).moves_solution;
       if (!g.lv.ReplayOnStart.empty()) {
         --s.Level;
@@ -282,4 +289,26 @@ void RunGame(Game& g) {
     else if (!s.Collection && s.Level == kLevelCount)
       Finale(g);
   }
+}
+
+void TryLevel(Game& g, const std::string& terrain) {
+  Start& s = g.s;
+  auto set = std::make_shared<LevelSet>();
+  set->name = "the level being edited";
+  SetLevel tried;
+  tried.terrain = terrain;  // no key: no record of it is read or kept
+  set->levels.push_back(tried);
+  const auto played = std::make_tuple(s.Collection, s.Level, s.FloorTile);
+  s.Collection = std::move(set);
+  s.Level = 0;
+  s.FloorTile = 2;  // the level start makes them the first level on the first floor
+  g.lv.Trying = true;
+  StartLevel(g);
+  PlayLevel(g);
+  g.lv.Trying = false;
+  PutAidsAway(g);
+  std::tie(s.Collection, s.Level, s.FloorTile) = played;
+  ForgetKeys(s, false);
+  // The figure and the gem lie in front of the surface, out of view while the editor shows.
+  for (auto& sprite : g.w.screen().Sprite) g.w.SetTop(*sprite, 600);
 }

@@ -98,3 +98,8 @@ void BoardThumbnails::Draw(Image& target, const Rect& area, const std::string& t
     }
   }
 }
+
+const Image& BoardThumbnails::Tile(int size, int floor_tile, int code) const {
+  return tiles_[static_cast<size_t>(size - smallest_)][static_cast<size_t>(floor_tile - 3)]
+               [static_cast<size_t>(code)];
+}

@@ -19,6 +19,8 @@ class BoardThumbnails {
   // Draws the room of a level file's bytes (its floor and the walls round it, the rest of the
   // field left out) as large as fits in `area` of `target`, centred there.
   void Draw(Image& target, const Rect& area, const std::string& terrain, int floor_tile) const;
+  // One cell's look, `size` pixels a side, over `floor_tile`: `code` a cell code.
+  const Image& Tile(int size, int floor_tile, int code) const;
 
  private:
   using Tiles = std::array<std::array<Image, 8>, 3>;  // by floor tile (3, 4, 5) and cell code

@@ -13,14 +13,17 @@
 #include <vector>
 
 #include "core/level.h"
+#include "core/level_editor.h"
 #include "graphics/board_thumbnail.h"
 #include "graphics/tiles.h"
 #include "screens/chooser_layout.h"
 #include "screens/fitted_text.h"
+#include "screens/level_editor.h"
 #include "startup/chooser_files.h"
 #include "startup/collection.h"
 #include "startup/data_files.h"
 #include "startup/level_records.h"
+#include "startup/my_levels.h"
 #include "startup/session_journal.h"
 
 namespace fs = std::filesystem;
@@ -97,6 +100,22 @@ TextFileReader Journaled(Chooser& c) {
   return [&w = c.g.w](const fs::path& file) { return ReadJournaledTextFile(w, file); };
 }
 
+// The collections in the list of sets: the player's own levels first, once there are any.
+std::vector<fs::path> CollectionsToList(const Start& s) {
+  std::vector<fs::path> files = ReadRecentCollections(s);
+  std::error_code error;
+  const fs::path mine = fs::absolute(MyLevelsFile(s), error);
+  if (!fs::is_regular_file(mine, error)) return files;
+  std::erase(files, mine);
+  files.insert(files.begin(), mine);
+  return files;
+}
+
+bool IsMyLevels(const Start& s, const fs::path& file) {
+  std::error_code error;
+  return !file.empty() && file == fs::absolute(MyLevelsFile(s), error);
+}
+
 // Shows the set of `index` in the list; a collection that no longer opens says why.
 void ShowSet(Chooser& c, int index) {
   if (index == 0) {
@@ -129,8 +148,9 @@ void OpenWhatCame(Chooser& c, const std::string& text) {
   c.set_index = -1;  // a pasted text is in no list
   if (!file.empty()) {
     RememberCollection(s, opened.set->source);
-    c.recent = ReadRecentCollections(s);
-    c.set_index = 1;
+    c.recent = CollectionsToList(s);
+    c.set_index = static_cast<int>(
+        std::find(c.recent.begin(), c.recent.end(), opened.set->source) - c.recent.begin() + 1);
   }
   Show(c, std::move(opened.set), false);
 }
@@ -257,6 +277,8 @@ void DrawSetNames(Chooser& c) {
   int x = 40;
   std::vector<std::string> names = {"Korvalith"};
   for (const std::string& name : CollectionNames(c.recent)) names.push_back(name);
+  for (size_t k = 0; k < c.recent.size(); ++k)
+    if (IsMyLevels(c.g.s, c.recent[k])) names[k + 1] = kMyLevelsTitle;
   // The lit one by its title, when it has one of its own.
   if (c.set_index > 0 && c.view.set->name != c.view.set->source.filename().string())
     names[static_cast<size_t>(c.set_index)] = c.view.set->name;
@@ -332,6 +354,37 @@ std::string LockedNote(int level) {
          " is solved or its password entered";
 }
 
+// E: the editor, on the lit level of the player's own, in place, or on a new level; Shift+E on
+// a copy of the lit level of any set. The chooser shows what it left when it comes back.
+void Edit(Chooser& c) {
+  Start& s = c.g.s;
+  const bool mine = IsMyLevels(s, c.view.set->source);
+  const bool copy = s.KeyState[Key::Shift] == 1;
+  EditorOpening opening;
+  const std::vector<MyLevel> my_levels = mine ? ReadMyLevels(s) : std::vector<MyLevel>{};
+  if (mine && !copy && c.highlight < static_cast<int>(my_levels.size())) {
+    const MyLevel& level = my_levels[static_cast<size_t>(c.highlight)];
+    opening = {level.rows, level.title, c.highlight + 1};
+  } else if (copy) {
+    const SetLevel& level = c.view.set->levels[static_cast<size_t>(c.highlight)];
+    opening.rows = RowsOfLevelFile(level.terrain);
+  }
+  if (const std::optional<UnsavedEdit> unsaved = ReadUnsavedEdit(s))
+    opening = {unsaved->level.rows, unsaved->level.title, unsaved->number, true};
+  LevelEditorScreen(c.g, opening);
+  c.recent = CollectionsToList(s);
+  const auto at = std::find(c.recent.begin(), c.recent.end(), c.view.set->source);
+  const int highlight = c.highlight;
+  if (mine && at != c.recent.end()) {
+    ShowSet(c, static_cast<int>(at - c.recent.begin()) + 1);
+    c.highlight = std::min(highlight, static_cast<int>(c.view.set->levels.size()) - 1);
+  } else if (at == c.recent.end() && c.set_index > 0) {
+    c.set_index = -1;
+  } else if (c.set_index > 0) {
+    c.set_index = static_cast<int>(at - c.recent.begin()) + 1;
+  }
+}
+
 // What a press at (x, y) asks: a set's name shows that set, an open level's card plays it.
 bool Pressed(Chooser& c, int x, int y) {
   for (const auto& [where, index] : c.set_names) {
@@ -364,7 +417,7 @@ ChooserOutcome LevelChooser(Game& g) {
   Window& w = g.w;
   FScreen& f = w.screen();
   Chooser c{g, BoardThumbnails(w, kThumbSmallestCell, kThumbLargestCell)};
-  c.recent = ReadRecentCollections(s);
+  c.recent = CollectionsToList(s);
   if (s.Collection) {
     const auto at = std::find(c.recent.begin(), c.recent.end(), s.Collection->source);
     c.set_index = at == c.recent.end() ? 0 : static_cast<int>(at - c.recent.begin()) + 1;
@@ -385,6 +438,7 @@ ChooserOutcome LevelChooser(Game& g) {
     w.Enable(*button, false);
   }
   OpenWhatCame(c, "");
+  if (c.note.empty() && ReadUnsavedEdit(s)) c.note = "A level was left unsaved: E edits it";
   const std::pair<int, int> moves[] = {{Key::Left, -1},
                                        {Key::Right, 1},
                                        {Key::Up, -kCardColumns},
@@ -415,6 +469,10 @@ ChooserOutcome LevelChooser(Game& g) {
     for (const auto& [move_key, by] : moves)
       if (key == move_key) MoveHighlight(c, by);
     if (key == Key::Tab) ShowSet(c, (c.set_index + 1) % static_cast<int>(c.recent.size() + 1));
+    if (key == Key::E) {
+      Edit(c);
+      Draw(c);
+    }
     OpenWhatCame(c, pasted ? command->text : "");
     if (command && command->kind == Command::Kind::FieldPress && Pressed(c, command->x, command->y))
       break;

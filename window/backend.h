@@ -24,6 +24,8 @@ struct PlatformEvent {
     KeyUp,
     Char,       // ch: a typed character, for the text box
     MouseDown,  // x, y: logical pixels of the window
+    RightMouseDown,  // the same with the right button, on the main window; a press as any other
+                     // but where a control asks for right presses
     MouseUp,
     MouseMove,
     Wheel,      // y: steps, positive up

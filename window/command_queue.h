@@ -6,6 +6,7 @@
 // adds to it, and the game's loops take one command at a time, so nothing typed ahead is merged,
 // reordered or lost.
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -17,6 +18,9 @@ struct Command {
     FieldPress,  // x, y: a press on the playing surface, in its pixels
     MenuButton,  // button: the index of the title menu's button clicked
     Paste,       // text: the clipboard's whole text, on Ctrl+V
+    FieldDrag,   // x, y: where the pointer went with the press held (only where a screen asks)
+    FieldRightPress,  // x, y: a press of the right button (only where a screen asks)
+    Char,        // key: a typed character (only where a screen asks for them)
   };
   Kind kind = Kind::Key;
   int key = 0;
@@ -42,6 +46,19 @@ class CommandQueue {
     return c && c->kind == Command::Kind::Key ? c->key : 0;
   }
   void Clear() { commands_.clear(); }
+  // Takes back the newest commands when they are `chars` typed one by one, as the desktop
+  // types a paste before it hands over the whole text; tells whether they were.
+  bool DropTyped(const std::string& chars) {
+    if (chars.empty() || chars.size() > commands_.size()) return false;
+    const size_t first = commands_.size() - chars.size();
+    for (size_t i = 0; i < chars.size(); ++i) {
+      const Command& c = commands_[first + i];
+      if (c.kind != Command::Kind::Char || c.key != static_cast<unsigned char>(chars[i]))
+        return false;
+    }
+    commands_.resize(first);
+    return true;
+  }
   bool empty() const { return commands_.empty(); }
 
  private:

@@ -40,7 +40,9 @@ class Control {
   virtual void KeyUp(int key) {
     if (on_key_up) on_key_up(key);
   }
-  virtual void Char(char ch) { (void)ch; }
+  virtual void Char(char ch) {
+    if (on_char) on_char(ch);
+  }
   virtual void MouseDown(int window_x) {
     (void)window_x;
     if (on_mouse_down) on_mouse_down();
@@ -55,6 +57,9 @@ class Control {
   std::function<void(int key)> on_key_down, on_key_up;
   std::function<void()> on_mouse_down, on_mouse_up;
   std::function<void(int x, int y)> on_press_at;  // where the button went down, in the window
+  std::function<void(int x, int y)> on_drag_at;   // where it moved to while held, in the window
+  std::function<void(int x, int y)> on_right_press_at;  // a right press, where one means more
+  std::function<void(char ch)> on_char;           // a typed character
   std::function<void()> on_click;
   std::function<void()> on_mouse_move;
   std::function<void()> on_focus;

@@ -28,7 +28,7 @@ void ShowFatalMessage(Backend& backend, const std::string& message) {
       if (e.window != WindowId::Main) continue;
       if (e.type == T::Close) return;
       if (e.type == T::KeyDown) box.Key(e.key);
-      if (e.type == T::MouseDown) box.Press(e.x, e.y);
+      if (e.type == T::MouseDown || e.type == T::RightMouseDown) box.Press(e.x, e.y);
       if (e.type == T::MouseUp) box.Release(e.x, e.y);
     }
   }

@@ -13,11 +13,12 @@ namespace {
 
 using T = PlatformEvent::Type;
 
-constexpr std::array<std::pair<T, const char*>, 13> kEventWords = {{
+constexpr std::array<std::pair<T, const char*>, 14> kEventWords = {{
     {T::KeyDown, "key-down"},
     {T::KeyUp, "key-up"},
     {T::Char, "char"},
     {T::MouseDown, "mouse-down"},
+    {T::RightMouseDown, "right-mouse-down"},
     {T::MouseUp, "mouse-up"},
     {T::MouseMove, "mouse-move"},
     {T::Wheel, "wheel"},
@@ -37,6 +38,7 @@ Values ValuesOf(T type) {
     case T::KeyUp: return Values::Key;
     case T::Char: return Values::Char;
     case T::MouseDown:
+    case T::RightMouseDown:
     case T::MouseUp:
     case T::MouseMove:
     case T::Resized: return Values::Point;

@@ -11,9 +11,10 @@
 //   1 wake 0            the clock after a wait: microseconds since the session began
 //   9000 stall 1200000  the clock started anew after a stall
 //   812 key-down 40     an event: key-down, key-up (key code), char (character code),
-//   812 char 65           mouse-down, mouse-up, mouse-move (x y), wheel (steps), exposed,
-//   900 mouse-up 20 30    resized, close, focus-lost, dropped, pasted (the path or text in
-//   930 pasted 7575         hexadecimal); "help" before the word for the help window's
+//   812 char 65           mouse-down, right-mouse-down, mouse-up, mouse-move (x y), wheel
+//   900 mouse-up 20 30    (steps), exposed, resized, close, focus-lost, dropped, pasted (the
+//   930 pasted 7575         path or text in hexadecimal); "help" before the word for the help
+//                         window's
 //   950 answer proven 12 uuL uuLrrD   what long work handed back, as the work wrote it
 //   960 input 2b2323...  what the game read from outside (a collection's file), in hexadecimal
 

@@ -389,6 +389,7 @@ void SdlBackend::PushClipboard(WindowId window) {
   SDL_free(text);
 }
 
+
 void SdlBackend::Translate(const SDL_Event& e) {
   using T = PlatformEvent::Type;
   WindowId w = WindowId::Main;
@@ -412,9 +413,11 @@ void SdlBackend::Translate(const SDL_Event& e) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (WindowOf(e.button.windowID, w))
-        PushMouse(e.type == SDL_MOUSEBUTTONDOWN ? T::MouseDown : T::MouseUp, w, e.button.x,
-                  e.button.y);
+      if (WindowOf(e.button.windowID, w)) {
+        const bool right = e.button.button == SDL_BUTTON_RIGHT && w == WindowId::Main;
+        const T down = right ? T::RightMouseDown : T::MouseDown;
+        PushMouse(e.type == SDL_MOUSEBUTTONDOWN ? down : T::MouseUp, w, e.button.x, e.button.y);
+      }
       break;
     case SDL_MOUSEMOTION:
       if (WindowOf(e.motion.windowID, w)) PushMouse(T::MouseMove, w, e.motion.x, e.motion.y);

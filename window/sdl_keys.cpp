@@ -12,6 +12,7 @@ int GameKeyCode(int32_t sdl_keycode, uint16_t sdl_modifiers) {
   if (sdl_modifiers & KMOD_CTRL) {
     if (k == SDLK_z) return (sdl_modifiers & KMOD_SHIFT) ? Key::Redo : Key::Undo;
     if (k == SDLK_y) return Key::Redo;
+    if (k == SDLK_s) return Key::Save;
     if (k == SDLK_c) return Key::Copy;
   }
   if (k == SDLK_b && (sdl_modifiers & KMOD_SHIFT)) return Key::ToBookmark;

@@ -303,7 +303,7 @@ void Window::HandleEvent(const PlatformEvent& e) {
   }
   if (box_) {
     if (e.type == T::KeyDown) box_->Key(e.key);
-    if (e.type == T::MouseDown) box_->Press(e.x, e.y);
+    if (e.type == T::MouseDown || e.type == T::RightMouseDown) box_->Press(e.x, e.y);
     if (e.type == T::MouseUp) box_->Release(e.x, e.y);
     DamageAll();
     return;
@@ -321,6 +321,7 @@ void Window::HandleEvent(const PlatformEvent& e) {
       if (!IsPictureBox(f)) Damage(f->bounds());
       break;
     case T::MouseDown:
+    case T::RightMouseDown:
     case T::MouseUp:
     case T::MouseMove: HandleMainMouse(e); break;
     default: break;
@@ -340,6 +341,7 @@ void Window::HandleMainMouse(const PlatformEvent& e) {
   Control* under = ControlAt(e.x, e.y);
   if (under && !under->enabled()) under = &screen_->Screen;
   if (e.type == T::MouseMove) {
+    if (pressed_ && pressed_->on_drag_at) pressed_->on_drag_at(e.x, e.y);
     if (pressed_ && pressed_->Drag(e.x)) {
       DamageAll();
     } else if (under && under->on_mouse_move) {
@@ -347,14 +349,17 @@ void Window::HandleMainMouse(const PlatformEvent& e) {
     }
     return;
   }
-  if (e.type == T::MouseDown) {
+  if (e.type == T::MouseDown || e.type == T::RightMouseDown) {
     pressed_ = under;
     if (!under) return;
     // BUGFIX: a click on a picture (the surface, the figure, a gem) took the keyboard from where
     // the player was typing or playing, and nothing gave it back; only controls that take keys
     // take it now.
     if (under->TakesFocus()) SetFocus(under);
-    if (under->on_press_at) under->on_press_at(e.x, e.y);
+    if (e.type == T::RightMouseDown && under->on_right_press_at)
+      under->on_right_press_at(e.x, e.y);
+    else if (under->on_press_at)
+      under->on_press_at(e.x, e.y);
     under->MouseDown(e.x);
     DamageAll();
     return;

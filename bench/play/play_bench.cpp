@@ -11,16 +11,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "bench/driven_backend.h"
 #include "bench/play/corridor.h"
 #include "core/game.h"
 #include "startup/program.h"
-#include "window/forwarding_backend.h"
-#include "window/sdl_backend.h"
 
 namespace fs = std::filesystem;
 
@@ -37,50 +35,6 @@ double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
 }
-
-// The real backend with a script: `step` looks at the game at every pump and may inject input.
-class Driven : public ForwardingBackend {
- public:
-  explicit Driven(SdlBackend& real) : ForwardingBackend(real) {}
-
-  std::function<void(int64_t now)> step;
-  void Inject(PlatformEvent::Type type, int key = 0, int x = 0, int y = 0) {
-    injected_.push_back(MakeEvent(type, key, x, y));
-  }
-  // Key-down to the next present: the latency the player feels.
-  std::vector<double> latencies_ms;
-
-  int64_t NowMicros() override {
-    const int64_t now = real_.NowMicros();
-    if (step) step(now);
-    return now;
-  }
-  bool PollEvent(PlatformEvent& event) override {
-    if (injected_.empty()) return real_.PollEvent(event);
-    event = injected_.front();
-    injected_.pop_front();
-    if (event.type == PlatformEvent::Type::KeyDown) key_at_ = real_.NowMicros();
-    return true;
-  }
-  void WaitForEvent(int64_t micros) override {
-    // While the script acts, wake at least every 5 ms; idle, wake as the game would.
-    if (injected_.empty())
-      real_.WaitForEvent(wake_often ? std::min(micros, real_.NowMicros() + 5'000) : micros);
-  }
-  bool wake_often = true;
-  bool WantsFrames() const override { return true; }
-  void Present(const Image& frame, const Rect& changed) override {
-    real_.Present(frame, changed);
-    if (key_at_ >= 0) {
-      latencies_ms.push_back(static_cast<double>(real_.NowMicros() - key_at_) / 1000);
-      key_at_ = -1;
-    }
-  }
-
- private:
-  std::deque<PlatformEvent> injected_;
-  int64_t key_at_ = -1;
-};
 
 fs::path MakeProgramDir(int delay, int pixels) {
   return MakeCorridorProgramDir(fs::temp_directory_path() / "korvalith-play-bench", delay, pixels);

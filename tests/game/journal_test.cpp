@@ -368,6 +368,7 @@ TEST(JournalTest, EntriesReadBackAsWritten) {
       {12, JournalEntry::Kind::Event, 0, MakeEvent(T::KeyUp, Key::Left)},
       {12, JournalEntry::Kind::Event, 0, typed},
       {13, JournalEntry::Kind::Event, 0, MakeEvent(T::MouseMove, 0, -3, 480)},
+      {13, JournalEntry::Kind::Event, 0, MakeEvent(T::RightMouseDown, 0, 40, 52)},
       {14, JournalEntry::Kind::Event, 0, help_key},
       {15, JournalEntry::Kind::Event, 0, MakeEvent(T::Close)},
       {16, JournalEntry::Kind::Answer, 0, {}, "proven 3 uuL uuLrr"},

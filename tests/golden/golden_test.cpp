@@ -171,6 +171,22 @@ void LevelChooser(Harness& h) {
   h.RunFor(100);
 }
 
+void LevelEditorEmpty(Harness& h) {
+  LevelChooser(h);
+  if (testing::Test::HasFatalFailure()) return;
+  h.Press(Key::E);
+  h.RunFor(100);
+}
+
+// A board pasted into the editor, proven, with the cells no gem may enter dotted.
+void LevelEditorVerdict(Harness& h) {
+  LevelEditorEmpty(h);
+  if (testing::Test::HasFatalFailure()) return;
+  h.Send(MakeTextEvent(PlatformEvent::Type::Pasted,
+                       "#######\n#@ $ .#\n# $  .#\n#     #\n#######\n"));
+  h.RunFor(200);
+}
+
 void CollectionChooser(const TempDir& d) {
   std::ifstream in(fs::path(KORVALITH_SOURCE_DIR) / "tests" / "fixtures" / "collection.txt",
                    std::ios::binary);
@@ -232,6 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GoldenScreen{"MissingLevelFile", MissingLevelFile, WithoutLevel1},
                     GoldenScreen{"Finale", Finale},
                     GoldenScreen{"LevelChooser", LevelChooser, ChooserSet},
+                    GoldenScreen{"LevelEditorEmpty", LevelEditorEmpty},
+                    GoldenScreen{"LevelEditorVerdict", LevelEditorVerdict},
                     GoldenScreen{"CollectionChooser", CollectionOnItsChooser, CollectionChooser,
                                  WithCollection()}),
     [](const auto& tested) { return std::string(tested.param.name); });

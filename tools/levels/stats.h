@@ -10,48 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "solver/difficulty.h"
 #include "solver/grid.h"
-#include "solver/push_graph.h"
 #include "solver/solver.h"
-
-struct StatsLimits {
-  double solve_seconds = 60;
-  // Of the push graph and of the one-at-a-time search, each.
-  uint64_t max_positions = 2'000'000;
-  // Beyond the push graph the solver decides whether a push loses the level, with this many
-  // states for each.
-  uint64_t trap_states = 100'000;
-};
-
-// A figure that did not fit its limit is left out.
-struct LevelStats {
-  int gems = 0;
-  std::optional<int> idle_gems;  // see IdleGems
-  int moves = 0;
-  int pushes = 0;
-  std::optional<uint64_t> effort;  // states the solver expanded to prove the level
-  double unused_floor = 0;  // share of the room that neither the figure nor a gem ever enters
-  std::optional<double> dead_share;   // of the positions reachable by pushes, those unsolvable
-  std::optional<int> traps;           // pushes on offer along the solution that lose the level
-  std::optional<int> trapped_pushes;  // solution pushes with at least one such push beside them
-  std::optional<bool> one_at_a_time;
-  double difficulty = 0;
-};
 
 // The one place where stats and the generator call the solver: for a move-optimal solution
 // (and the effort of its proof), or any solution.
 SolveResult AskSolver(const Grid& grid, SolveMode mode, double seconds, uint64_t max_states);
-
-struct Measured {
-  LevelStats stats;
-  std::string error;  // the solution does not solve the grid
-};
-Measured MeasureLevel(const Grid& grid, const std::string& solution, std::optional<uint64_t> effort,
-                      const StatsLimits& limits);
-
-// Whether a solution exists that pushes each gem in one unbroken run, ending on a target, and
-// never moves it again. Nothing when the search does not fit max_positions.
-std::optional<bool> SolvableOneAtATime(const PushRoom& room, uint64_t max_positions);
 
 // Gems a move-optimal solution never moves: those on targets whose turning into wall, their
 // target with them, leaves the optimum (moves, then pushes) as it was. Walling a gem in keeps
@@ -59,8 +24,6 @@ std::optional<bool> SolvableOneAtATime(const PushRoom& room, uint64_t max_positi
 // never move at all always counts. `optimum` is the level's proven move-optimal result; nothing
 // when it is not proven or a walled level's solve gives up.
 std::optional<int> IdleGems(const Grid& grid, const SolveResult& optimum, double solve_seconds);
-
-double Difficulty(const LevelStats& stats);
 
 // Spearman's: the correlation of the ranks, tied values sharing their mean rank.
 double RankCorrelation(const std::vector<double>& a, const std::vector<double>& b);
