@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "core/field_view.h"
 #include "core/level.h"
 #include "core/mouse_moves.h"
 #include "core/moves.h"
@@ -55,7 +56,7 @@ void StartLevel(Game& g) {
   g.w.Show(f.BMoves);
   g.lv.WalkFrame = 0;
   g.lv.WalkDistance = 0;
-  DrawSprite(g, kPlayerBox, g.lv.PlayerX, g.lv.PlayerY, Sprite::StandingPlayer, 1);
+  DrawFieldSprite(g, kPlayerBox, g.lv.PlayerX, g.lv.PlayerY, Sprite::StandingPlayer, 1);
   ResetAids(g);
 }
 
@@ -87,7 +88,9 @@ LevelEnd PlayLevel(Game& g) {
       --s.FloorTile;
       return LevelEnd::Restart;
     }
-    DrawSprite(g, kGemBox, g.lv.PlayerX - kGemBoxAside, g.lv.PlayerY, Sprite::GemTile, 0);
+    const FieldView view = ViewOf(g.s);
+    DrawSprite(g, kGemBox, view.X(g.lv.PlayerX) - kGemBoxAside, view.Y(g.lv.PlayerY),
+               Sprite::GemTile, 0);
     g.w.SetCaption(f.movesanzeige, std::to_string(g.lv.MoveCount));
     const bool undone = IsUndoKey(key) && UndoStep(g);
     const bool redone = IsRedoKey(key) && RedoStep(g);
@@ -153,9 +156,11 @@ void ChooseOrLeave(Game& g) {
 
 // The level as it was before the chooser covered it.
 void ShowLevelAgain(Game& g) {
-  for (int y = kGridTop; y <= kGridBottom; y += kCellSize)
-    for (int x = kGridLeft; x <= kGridRight; x += kCellSize) {
-      DrawTile(g.w, x, y, g.s.FloorTile, 0);  // the marks of targets are drawn over a floor
+  if (ViewOf(g.s).cell != kCellSize) ClearField(g.w, Rgb{0, 0, 0});
+  for (int r = 0; r < g.s.Rows; ++r)
+    for (int c = 0; c < g.s.Columns; ++c) {
+      const int x = kGridLeft + c * kCellSize, y = kGridTop + r * kCellSize;
+      DrawCellTile(g, x, y, g.s.FloorTile, 0);  // the marks of targets are drawn over a floor
       DrawCellMark(g, x, y, CellMark::None);
     }
   g.lv.MousePlan.clear();

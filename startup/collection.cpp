@@ -48,10 +48,13 @@ SetLevel FromText(const TextLevel& text) {
   }
   const Placement placed = PlaceInGrid(text.rows);
   const std::string fault = Refusal(placed);
-  if (fault.empty())
+  if (fault.empty()) {
     level.terrain = FileFromGrid(placed.grid);
-  else
+    level.columns = placed.grid.columns;
+    level.rows = placed.grid.rows;
+  } else {
     level.fault = where + fault;
+  }
   return level;
 }
 

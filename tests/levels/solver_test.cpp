@@ -313,7 +313,7 @@ TEST(LowerBound, EachPushFitsItsGemIntoTheParentsMatchingExactly) {
   };
   for (const auto& rows : boards) {
     // Breadth first over the positions the pushes reach, up to a few thousand of them.
-    std::map<std::array<uint8_t, kCells>, bool> seen;
+    std::map<std::vector<uint8_t>, bool> seen;
     std::queue<Grid> next;
     next.push(BoardFromRows(rows));
     int checked = 0;

@@ -51,14 +51,14 @@ Trace TraceSolution(const Grid& grid, const std::string& solution) {
   };
   for (char letter : solution) {
     const std::optional<Direction> d = DirectionOfLetter(letter);
-    const int next = d ? Neighbour(figure, *d) : -1;
+    const int next = d ? Neighbour(grid, figure, *d) : -1;
     const bool push = IsPushLetter(letter);
-    if (push && next >= 0 && gem[static_cast<size_t>(next)] && open(Neighbour(next, *d))) {
+    if (push && next >= 0 && gem[static_cast<size_t>(next)] && open(Neighbour(grid, next, *d))) {
       std::vector<int> gems;
       for (int i = 0; i < kCells; ++i) {
         if (gem[static_cast<size_t>(i)]) gems.push_back(i);
       }
-      const int to = Neighbour(next, *d);
+      const int to = Neighbour(grid, next, *d);
       t.pushes_made.push_back({std::move(gems), figure, next, to});
       gem[static_cast<size_t>(next)] = false;
       gem[static_cast<size_t>(to)] = true;
