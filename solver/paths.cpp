@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <queue>
-#include <unordered_map>
 #include <utility>
 
 std::vector<Direction> WalkPath(const Grid& grid, int from, int to) {
@@ -35,27 +34,23 @@ std::vector<Direction> PushPath(const Grid& grid, int from, int gem, int to) {
     return !IsWall(code) && (!HasGem(code) || cell == gem);
   };
   if (!open(to)) return {};
-  // Dijkstra over (gem cell, figure cell); a push outweighs any number of steps. Only the states
-  // reached are kept: a large level has millions of pairs.
+  // Dijkstra over (gem cell, figure cell); a push outweighs any number of steps.
   constexpr int64_t kPush = 1'000'000;
   const int cells = grid.cells();
   const auto state = [cells](int gem_cell, int figure) { return gem_cell * cells + figure; };
-  struct Reached {
-    int64_t cost = INT64_MAX;
-    int came_from = -1;
-    Direction came_by = Direction::Down;
-  };
-  std::unordered_map<int, Reached> reached;
+  std::vector<int64_t> cost(static_cast<size_t>(cells) * static_cast<size_t>(cells), INT64_MAX);
+  std::vector<int> came_from(cost.size(), -1);
+  std::vector<Direction> came_by(cost.size(), Direction::Down);
   using Entry = std::pair<int64_t, int>;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
   const int start = state(gem, from);
-  reached[start].cost = 0;
+  cost[static_cast<size_t>(start)] = 0;
   queue.emplace(0, start);
   int goal = -1;
   while (!queue.empty()) {
     const auto [c, at] = queue.top();
     queue.pop();
-    if (c != reached[at].cost) continue;
+    if (c != cost[static_cast<size_t>(at)]) continue;
     const int gem_at = at / cells, figure = at % cells;
     if (gem_at == to) {
       goal = at;
@@ -74,15 +69,16 @@ std::vector<Direction> PushPath(const Grid& grid, int from, int gem, int to) {
         if (!open(ahead)) continue;
         next = state(gem_at, ahead);
       }
-      Reached& there = reached[next];
-      if (c + step >= there.cost) continue;
-      there = {c + step, at, d};
+      if (c + step >= cost[static_cast<size_t>(next)]) continue;
+      cost[static_cast<size_t>(next)] = c + step;
+      came_from[static_cast<size_t>(next)] = at;
+      came_by[static_cast<size_t>(next)] = d;
       queue.emplace(c + step, next);
     }
   }
   std::vector<Direction> path;
-  for (int at = goal; at >= 0 && at != start; at = reached[at].came_from)
-    path.push_back(reached[at].came_by);
+  for (int at = goal; at >= 0 && at != start; at = came_from[static_cast<size_t>(at)])
+    path.push_back(came_by[static_cast<size_t>(at)]);
   std::reverse(path.begin(), path.end());
   return path;
 }
