@@ -5,16 +5,16 @@
 
 #include "core/playfield.h"
 
-int BoardCell(int x, int y) { return CellIndex(x, y) - kFirstCell; }
+int BoardCell(const Start& s, int x, int y) { return CellIndex(s, x, y) - kFirstCell; }
 
-std::pair<int, int> CornerOf(int cell) {
-  return {kGridLeft + cell % kColumns * kCellSize, kGridTop + cell / kColumns * kCellSize};
+std::pair<int, int> CornerOf(const Start& s, int cell) {
+  return {kGridLeft + cell % s.Columns * kCellSize, kGridTop + cell / s.Columns * kCellSize};
 }
 
 Grid PositionGrid(const Start& s, int px, int py) {
-  Grid grid;
-  const int player = CellIndex(px, py);
-  for (int p = kFirstCell; p <= kLastCell; ++p) {
+  Grid grid(s.Columns, s.Rows);
+  const int player = CellIndex(s, px, py);
+  for (int p = kFirstCell; p <= LastCell(s); ++p) {
     const bool target = CodeAt(s.Terrain, p) == Cell::Target;
     int code = target ? Cell::Target : Cell::Floor;
     if (CodeAt(s.Terrain, p) == Cell::Wall || CodeAt(s.Objects, p) == Cell::Wall) code = Cell::Wall;

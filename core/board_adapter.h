@@ -11,8 +11,8 @@
 #include "startup/start.h"
 
 // The board's cell of the cell with corner (x, y) on the grid, and the corner of a board's cell.
-int BoardCell(int x, int y);
-std::pair<int, int> CornerOf(int cell);
+int BoardCell(const Start& s, int x, int y);
+std::pair<int, int> CornerOf(const Start& s, int cell);
 
 // The position being played, with the figure at (px, py), as the solver reads a level.
 Grid PositionGrid(const Start& s, int px, int py);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/field_view.h"
 #include "core/level.h"
 #include "core/level_text.h"
 #include "core/mouse_moves.h"
@@ -67,7 +68,7 @@ void StartLevel(Game& g) {
   g.w.Show(f.BMoves);
   g.lv.WalkFrame = 0;
   g.lv.WalkDistance = 0;
-  DrawSprite(g, kPlayerBox, g.lv.PlayerX, g.lv.PlayerY, Sprite::StandingPlayer, 1);
+  DrawFieldSprite(g, kPlayerBox, g.lv.PlayerX, g.lv.PlayerY, Sprite::StandingPlayer, 1);
   ResetAids(g);
   ShowPushes(g);
 }
@@ -112,7 +113,9 @@ LevelEnd PlayLevel(Game& g) {
       --s.FloorTile;
       return LevelEnd::Restart;
     }
-    DrawSprite(g, kGemBox, g.lv.PlayerX - kGemBoxAside, g.lv.PlayerY, Sprite::GemTile, 0);
+    const FieldView view = ViewOf(g.s);
+    DrawSprite(g, kGemBox, view.X(g.lv.PlayerX) - kGemBoxAside, view.Y(g.lv.PlayerY),
+               Sprite::GemTile, 0);
     g.w.SetCaption(f.movesanzeige, std::to_string(g.lv.MoveCount));
     const bool undone = IsUndoKey(key) && UndoStep(g);
     const bool redone = IsRedoKey(key) && RedoStep(g);

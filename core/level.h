@@ -33,9 +33,10 @@ struct LevelLayers {
 // The layers of the level file `file`, named `path` in messages; faults as LoadLevel's.
 LevelLayers ReadLevelFile(const std::filesystem::path& file, const std::string& path);
 
-// The layers of a level file's first 235 bytes; fewer bytes, or no player cell or no gem among
-// them, are a FatalFileError naming `path`.
-LevelLayers LevelFromBytes(const std::string& bytes, const std::string& path);
+// The layers of a level file's first 235 bytes (more for a grid larger than the field); fewer
+// bytes, or no player cell or no gem among them, are a FatalFileError naming `path`.
+LevelLayers LevelFromBytes(const std::string& bytes, const std::string& path,
+                           int columns = kColumns, int rows = kRows);
 
 // Turns Terrain into its playing form once the level has been drawn from the raw codes.
 void NormaliseTerrain(Start& s);

@@ -4,24 +4,26 @@
 #include "core/mouse_moves.h"
 
 #include "core/board_adapter.h"
+#include "core/field_view.h"
 #include "core/moves.h"
 #include "core/playfield.h"
 #include "graphics/cell_marks.h"
 #include "solver/paths.h"
 
 std::vector<Direction> WalkPath(const Start& s, int fx, int fy, int tx, int ty) {
-  if (!InGrid(fx, fy) || !InGrid(tx, ty)) return {};
-  return WalkPath(PositionGrid(s, fx, fy), BoardCell(fx, fy), BoardCell(tx, ty));
+  if (!InGrid(s, fx, fy) || !InGrid(s, tx, ty)) return {};
+  return WalkPath(PositionGrid(s, fx, fy), BoardCell(s, fx, fy), BoardCell(s, tx, ty));
 }
 
 std::vector<Direction> PushPath(const Start& s, int px, int py, int gx, int gy, int tx, int ty) {
-  if (!InGrid(px, py) || !InGrid(gx, gy) || !InGrid(tx, ty)) return {};
-  return PushPath(PositionGrid(s, px, py), BoardCell(px, py), BoardCell(gx, gy), BoardCell(tx, ty));
+  if (!InGrid(s, px, py) || !InGrid(s, gx, gy) || !InGrid(s, tx, ty)) return {};
+  return PushPath(PositionGrid(s, px, py), BoardCell(s, px, py), BoardCell(s, gx, gy),
+                  BoardCell(s, tx, ty));
 }
 
 void FieldPressed(Game& g, int x, int y) {
   g.lv.MousePlan.clear();
-  g.lv.PressedCell = {x / kCellSize * kCellSize, y / kCellSize * kCellSize};
+  g.lv.PressedCell = ViewOf(g.s).CellAt(x, y);
 }
 
 void StopMouseWalk(Game& g) { g.lv.MousePlan.clear(); }
@@ -45,7 +47,8 @@ std::vector<Direction> PlanFor(Game& g, int x, int y) {
   if (chosen && ObjectAt(s, x, y) != Cell::Gem) {
     std::vector<Direction> path =
         PushPath(s, lv.PlayerX, lv.PlayerY, chosen->first, chosen->second, x, y);
-    const bool on_grid = CellIndex(x, y) >= kFirstCell && CellIndex(x, y) <= kLastCell;
+    const int index = CellIndex(s, x, y);
+    const bool on_grid = index >= kFirstCell && index <= LastCell(s);
     if (path.empty() && on_grid) {        // refused: still chosen, for another try
       lv.RefusedCell = CellCorner{x, y};  // shown until the next press
       Mark(g, lv.RefusedCell, CellMark::Refused);

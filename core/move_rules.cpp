@@ -45,6 +45,6 @@ char LetterOfCode(int code) {
 }
 
 MoveKind FindMove(const Start& s, int px, int py, Direction d) {
-  if (!InGrid(px, py)) return MoveKind::None;
-  return MoveFrom(PositionGrid(s, px, py), BoardCell(px, py), d);
+  if (!InGrid(s, px, py)) return MoveKind::None;
+  return MoveFrom(PositionGrid(s, px, py), BoardCell(s, px, py), d);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/field_view.h"
 #include "core/playfield.h"
 #include "graphics/cell_marks.h"
 #include "graphics/sprites.h"
@@ -111,21 +112,20 @@ std::string MovesText(const Game& g) {
 
 void UndoMove(Game& g) {
   LevelState& lv = g.lv;
-  Window& w = g.w;
   const int code = g.s.History[static_cast<size_t>(lv.MoveCount)];
   const DirectionInfo& i = Info(DirectionOfCode(code));
   lv.PlayerX -= i.dx;
   lv.PlayerY -= i.dy;
-  DrawSprite(g, kPlayerBox, lv.PlayerX, lv.PlayerY, Sprite::StandingPlayer, 1);
+  DrawFieldSprite(g, kPlayerBox, lv.PlayerX, lv.PlayerY, Sprite::StandingPlayer, 1);
   if (code == i.push_code) {
     const int gx = lv.PlayerX + i.dx, gy = lv.PlayerY + i.dy;          // where the gem returns
     const int hx = lv.PlayerX + 2 * i.dx, hy = lv.PlayerY + 2 * i.dy;  // where it stands now
     const int floor = g.s.FloorTile;
-    DrawSprite(g, kGemBox, lv.PlayerX, lv.PlayerY, Sprite::GemTile, 1);
-    DrawTile(w, hx, hy, floor, 0);
-    DrawTile(w, gx, gy, NrErmitteln(g.s, gx, gy, floor), 0);
-    DrawTile(w, hx, hy, NrErmitteln(g.s, hx, hy, floor), 0);
-    DrawTile(w, gx, gy, Sprite::GemTile, 1);
+    DrawFieldSprite(g, kGemBox, lv.PlayerX, lv.PlayerY, Sprite::GemTile, 1);
+    DrawCellTile(g, hx, hy, floor, 0);
+    DrawCellTile(g, gx, gy, NrErmitteln(g.s, gx, gy, floor), 0);
+    DrawCellTile(g, hx, hy, NrErmitteln(g.s, hx, hy, floor), 0);
+    DrawCellTile(g, gx, gy, Sprite::GemTile, 1);
     MoveObject(g.s, hx, hy, gx, gy);
     --lv.PushCount;
   }
@@ -169,9 +169,11 @@ void ShowJump(Game& g) {
 }  // namespace
 
 void DrawCells(Game& g) {
-  for (int y = kGridTop; y <= kGridBottom; y += kCellSize)
-    for (int x = kGridLeft; x <= kGridRight; x += kCellSize) {
-      DrawTile(g.w, x, y, g.s.FloorTile, 0);  // the marks of targets are drawn over a floor
+  if (ViewOf(g.s).cell != kCellSize) ClearField(g.w, Rgb{0, 0, 0});
+  for (int r = 0; r < g.s.Rows; ++r)
+    for (int c = 0; c < g.s.Columns; ++c) {
+      const int x = kGridLeft + c * kCellSize, y = kGridTop + r * kCellSize;
+      DrawCellTile(g, x, y, g.s.FloorTile, 0);  // the marks of targets are drawn over a floor
       DrawCellMark(g, x, y, CellMark::None);
     }
 }

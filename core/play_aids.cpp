@@ -63,7 +63,7 @@ void ClearHint(Game& g) {
 void MarkDeadGems(Game& g) {
   std::vector<CellCorner> dead;
   for (int cell : DeadGems(PositionGrid(g.s, g.lv.PlayerX, g.lv.PlayerY)))
-    dead.push_back(CornerOf(cell));
+    dead.push_back(CornerOf(g.s, cell));
   const std::vector<CellCorner> before = std::exchange(g.lv.DeadGems, dead);
   for (const CellCorner& cell : before)
     if (std::find(dead.begin(), dead.end(), cell) == dead.end()) RedrawCell(g, cell);

@@ -3,7 +3,9 @@
 
 #pragma once
 // The playfield's two layers, Terrain and Objects, and the five operations that read and change
-// them. Cells are named by the pixel corner of their 32x32 square on the surface.
+// them. Cells are named by the pixel corner of their 32x32 square on the surface; a level larger
+// than the field names them alike on a surface as large as its grid, which the field view
+// (core/field_view.h) maps onto the field.
 
 #include <cstdint>
 
@@ -28,12 +30,13 @@ inline constexpr int kGridBottom = kGridTop + (kRows - 1) * kCellSize;     // an
 inline constexpr int kFieldRight = kGridRight + kCellSize - 1;
 inline constexpr int kFieldBottom = kGridBottom + kCellSize - 1;
 
-// Whether (x, y) lies between the corners of the grid's first and last cells: the corner of
-// any of its cells does.
-bool InGrid(int x, int y);
+// Whether (x, y) lies between the corners of the level grid's first and last cells: the corner
+// of any of its cells does.
+bool InGrid(const Start& s, int x, int y);
 
-// Position (from 1) of the cell with corner (x, y) in the layers.
-int32_t CellIndex(int x, int y);
+// Position (from 1) of the cell with corner (x, y) in the layers, and of the grid's last cell.
+int32_t CellIndex(const Start& s, int x, int y);
+int LastCell(const Start& s);
 
 // Code of the cell at (x, y), or -1 outside the grid.
 int16_t ObjectAt(const Start& s, int x, int y);

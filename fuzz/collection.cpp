@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (level.fault.empty()) std::abort();
       continue;
     }
-    LevelFromBytes(level.terrain, "fuzzed.txt");  // throws, and so fails, without a player
+    // Throws, and so fails, without a player.
+    LevelFromBytes(level.terrain, "fuzzed.txt", level.columns, level.rows);
   }
   return 0;
 }

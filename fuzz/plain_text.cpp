@@ -23,10 +23,11 @@ namespace {
 std::vector<std::tuple<int, int, uint8_t>> OpenCells(const Grid& grid) {
   const int player = PlayerCell(grid);
   std::vector<std::tuple<int, int, uint8_t>> cells;
-  for (int i = 0; i < kCells; ++i) {
+  const int columns = grid.columns;
+  for (int i = 0; i < grid.cells(); ++i) {
     const uint8_t code = grid.codes[static_cast<size_t>(i)];
     if (!IsWall(code))
-      cells.emplace_back(i % kColumns - player % kColumns, i / kColumns - player / kColumns, code);
+      cells.emplace_back(i % columns - player % columns, i / columns - player / columns, code);
   }
   return cells;
 }
@@ -39,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!level.errors.empty()) continue;
     const Placement placed = PlaceInGrid(level.rows);
     if (!placed.error.empty()) continue;
-    CheckGridShape(placed.grid);
+    // The toolkit checks the shape of the field's level files only.
+    if (PlaceInField(level.rows).error.empty()) CheckGridShape(placed.grid);
     Refusal(placed);
     const Placement again = PlaceInGrid(BoardRows(placed.grid));
     if (!again.error.empty() || OpenCells(again.grid) != OpenCells(placed.grid)) std::abort();

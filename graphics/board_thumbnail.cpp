@@ -46,22 +46,22 @@ Image Shrink(const Image& big, int size) {
 }
 
 // The rows and columns that hold anything but wall, with one cell of the wall round them.
-Rect RoomOf(const std::string& terrain) {
-  int left = kColumns, right = -1, top = kRows, bottom = -1;
-  for (int r = 0; r < kRows; ++r) {
-    for (int c = 0; c < kColumns; ++c) {
-      if (CodeAt(terrain, kFirstCell + r * kColumns + c) == Cell::Wall) continue;
+Rect RoomOf(const std::string& terrain, int columns, int rows) {
+  int left = columns, right = -1, top = rows, bottom = -1;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      if (CodeAt(terrain, kFirstCell + r * columns + c) == Cell::Wall) continue;
       left = std::min(left, c);
       right = std::max(right, c);
       top = std::min(top, r);
       bottom = std::max(bottom, r);
     }
   }
-  if (right < 0) return {0, 0, kColumns, kRows};
+  if (right < 0) return {0, 0, columns, rows};
   left = std::max(left - 1, 0);
   top = std::max(top - 1, 0);
-  right = std::min(right + 1, kColumns - 1);
-  bottom = std::min(bottom + 1, kRows - 1);
+  right = std::min(right + 1, columns - 1);
+  bottom = std::min(bottom + 1, rows - 1);
   return {left, top, right - left + 1, bottom - top + 1};
 }
 
@@ -82,8 +82,8 @@ BoardThumbnails::BoardThumbnails(Window& w, int smallest, int largest) : smalles
 }
 
 void BoardThumbnails::Draw(Image& target, const Rect& area, const std::string& terrain,
-                           int floor_tile) const {
-  const Rect room = RoomOf(terrain);
+                           int columns, int rows, int floor_tile) const {
+  const Rect room = RoomOf(terrain, columns, rows);
   const int largest = smallest_ + static_cast<int>(tiles_.size()) - 1;
   const int cell = std::clamp(std::min(area.w / room.w, area.h / room.h), smallest_, largest);
   const int x = area.x + (area.w - room.w * cell) / 2;
@@ -92,7 +92,7 @@ void BoardThumbnails::Draw(Image& target, const Rect& area, const std::string& t
       tiles_[static_cast<size_t>(cell - smallest_)][static_cast<size_t>(floor_tile - 3)];
   for (int r = 0; r < room.h; ++r) {
     for (int c = 0; c < room.w; ++c) {
-      const int code = CodeAt(terrain, kFirstCell + (room.y + r) * kColumns + room.x + c);
+      const int code = CodeAt(terrain, kFirstCell + (room.y + r) * columns + room.x + c);
       const Image& tile = tiles[static_cast<size_t>(code >= 0 && code < 8 ? code : 1)];
       BitBlt(target, x + c * cell, y + r * cell, cell, cell, tile, 0, 0, RasterOp::Copy);
     }

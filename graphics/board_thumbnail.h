@@ -16,9 +16,11 @@ class BoardThumbnails {
   // floor tile.
   BoardThumbnails(Window& w, int smallest, int largest);
 
-  // Draws the room of a level file's bytes (its floor and the walls round it, the rest of the
-  // field left out) as large as fits in `area` of `target`, centred there.
-  void Draw(Image& target, const Rect& area, const std::string& terrain, int floor_tile) const;
+  // Draws the room of a level file's bytes for a grid of columns x rows (its floor and the walls
+  // round it, the rest of the grid left out) as large as fits in `area` of `target`, centred
+  // there.
+  void Draw(Image& target, const Rect& area, const std::string& terrain, int columns, int rows,
+            int floor_tile) const;
   // One cell's look, `size` pixels a side, over `floor_tile`: `code` a cell code.
   const Image& Tile(int size, int floor_tile, int code) const;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/field_view.h"
 #include "core/playfield.h"
 #include "graphics/tiles.h"
 
@@ -18,13 +19,24 @@ constexpr int kPixelsPerWalkFrame = 20;  // of her glide, before the next frame 
 void DrawSprite(Game& g, int box, int x, int y, int n, int refresh) {
   Window& w = g.w;
   PictureBox& b = *w.screen().Sprite[static_cast<size_t>(box)];
+  const int size = b.stored().width();
   // What the surface holds beneath the box's new place shows around the sprite.
-  BitBlt(b.stored(), 0, 0, kCellSize, kCellSize, w.screen().Screen.stored(), x, y, RasterOp::Copy);
-  MaskedBlit(w, b.stored(), 0, 0, n);
+  BitBlt(b.stored(), 0, 0, size, size, w.screen().Screen.stored(), x, y, RasterOp::Copy);
+  MaskedBlit(w, b.stored(), 0, 0, n, size);
   if (refresh == 1) w.Refresh(b);
   w.SetLeft(b, x);
   w.SetTop(b, y);
   w.PumpEvents();
+}
+
+void DrawFieldSprite(Game& g, int box, int x, int y, int n, int refresh) {
+  const FieldView v = ViewOf(g.s);
+  DrawSprite(g, box, v.X(x), v.Y(y), n, refresh);
+}
+
+void SizeSpriteBoxes(Game& g) {
+  const int cell = ViewOf(g.s).cell;
+  for (auto& box : g.w.screen().Sprite) g.w.SetSize(*box, cell, cell);
 }
 
 void ParkSpriteBoxes(Game& g) {
@@ -38,8 +50,8 @@ void AnimateMove(Game& g, Direction d, bool push) {
   const int dx = info.dx / kCellSize, dy = info.dy / kCellSize;
   if (push) {
     const int gx = lv.PlayerX + info.dx, gy = lv.PlayerY + info.dy;
-    DrawTile(g.w, gx, gy, g.s.FloorTile, 0);
-    if (TerrainAt(g.s, gx, gy) == Cell::Target) DrawTile(g.w, gx, gy, Sprite::TargetMark, 0);
+    DrawCellTile(g, gx, gy, g.s.FloorTile, 0);
+    if (TerrainAt(g.s, gx, gy) == Cell::Target) DrawCellTile(g, gx, gy, Sprite::TargetMark, 0);
   }
   // BUGFIX: a step size from an edited settings file that does not divide a cell would leave the
   // player between cells; the last step is shortened so the move always ends on its cell.
@@ -51,11 +63,11 @@ void AnimateMove(Game& g, Direction d, bool push) {
     lv.PlayerY += dy * step;
     const int frame = info.frame_base + lv.WalkFrame;
     if (push) {
-      DrawSprite(g, kGemBox, lv.PlayerX + info.dx, lv.PlayerY + info.dy, Sprite::GemTile, 1);
+      DrawFieldSprite(g, kGemBox, lv.PlayerX + info.dx, lv.PlayerY + info.dy, Sprite::GemTile, 1);
     } else {
-      DrawSprite(g, kPlayerBox, lv.PlayerX, lv.PlayerY, frame, 1);
+      DrawFieldSprite(g, kPlayerBox, lv.PlayerX, lv.PlayerY, frame, 1);
     }
-    DrawSprite(g, kPlayerBox, lv.PlayerX, lv.PlayerY, frame, 1);
+    DrawFieldSprite(g, kPlayerBox, lv.PlayerX, lv.PlayerY, frame, 1);
     lv.WalkDistance += step;
     for (int i = 0; i < g.s.StepDelay; ++i) g.w.PumpEvents();
     if (lv.WalkDistance >= kPixelsPerWalkFrame) {
@@ -64,5 +76,5 @@ void AnimateMove(Game& g, Direction d, bool push) {
     }
     if (lv.WalkFrame == kWalkFrames) lv.WalkFrame = 0;
   }
-  if (push) DrawTile(g.w, lv.PlayerX + info.dx, lv.PlayerY + info.dy, Sprite::GemTile, 0);
+  if (push) DrawCellTile(g, lv.PlayerX + info.dx, lv.PlayerY + info.dy, Sprite::GemTile, 0);
 }

@@ -8,8 +8,14 @@
 #include "core/move_rules.h"
 
 // Gives box kGemBox or kPlayerBox sprite n over the surface at (x, y) and moves it there; ends with
-// one pump.
+// one pump. The sprite is as large as the box.
 void DrawSprite(Game& g, int box, int x, int y, int n, int refresh);
+
+// DrawSprite at the point (x, y) of the level's grid, where the field view shows it.
+void DrawFieldSprite(Game& g, int box, int x, int y, int n, int refresh);
+
+// Makes both boxes as large as the field view's cells.
+void SizeSpriteBoxes(Game& g);
 
 // Where both boxes wait between levels and in the finale: below the window, out of sight.
 inline constexpr int kParkedX = 10, kParkedY = 600;

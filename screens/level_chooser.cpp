@@ -240,7 +240,8 @@ void DrawCard(Chooser& c, int index, int slot) {
   if (level.terrain.empty()) {
     DrawFault(g, thumb, level.fault);
   } else {
-    c.thumbs.Draw(surface, thumb, level.terrain, FloorTileOfLevel(number));
+    c.thumbs.Draw(surface, thumb, level.terrain, level.columns, level.rows,
+                  FloorTileOfLevel(number));
     if (!IsOpen(v, index)) DrawLock(surface, thumb);
   }
   if (index == c.highlight) Frame(surface, {card.x + 1, card.y, card.w - 2, card.h}, kLit);
@@ -416,7 +417,8 @@ ChooserOutcome LevelChooser(Game& g) {
   Start& s = g.s;
   Window& w = g.w;
   FScreen& f = w.screen();
-  Chooser c{g, BoardThumbnails(w, kThumbSmallestCell, kThumbLargestCell)};
+  // From a pixel a cell: a large level's room fits the card too.
+  Chooser c{g, BoardThumbnails(w, 1, kThumbLargestCell)};
   c.recent = CollectionsToList(s);
   if (s.Collection) {
     const auto at = std::find(c.recent.begin(), c.recent.end(), s.Collection->source);

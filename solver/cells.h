@@ -3,7 +3,7 @@
 
 #pragma once
 // The cells of a level: the code a level file holds for each cell, the size of the board, and
-// where the cells lie in a level file.
+// where the cells lie in a level file of the 18 x 12 field.
 
 namespace Cell {
 inline constexpr int Floor = 1;  // "Free" in Objects
@@ -16,8 +16,10 @@ inline constexpr int GemOnTarget = 6;
 inline constexpr int PlayerOnTarget = 7;
 }  // namespace Cell
 
-inline constexpr int kColumns = 18;
+inline constexpr int kColumns = 18;  // the field, and every shipped level
 inline constexpr int kRows = 12;
+inline constexpr int kMostColumns = 64;  // the largest level a collection may hold
+inline constexpr int kMostRows = 48;
 inline constexpr int kLevelBytes = 235;
 inline constexpr int kFirstCell = 16;  // positions in a level file, counted from 1
 inline constexpr int kLastCell = 231;

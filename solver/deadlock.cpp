@@ -11,8 +11,12 @@ namespace {
 
 class Freeze {
  public:
-  Freeze(const Grid& grid, const std::array<bool, kCells>& dead) : grid_(grid), dead_(dead) {
-    for (int i = 0; i < kCells; ++i) gem_[static_cast<size_t>(i)] = HasGem(Code(i));
+  Freeze(const Grid& grid, const std::vector<bool>& dead)
+      : grid_(grid),
+        dead_(dead),
+        gem_(static_cast<size_t>(grid.cells())),
+        asking_(static_cast<size_t>(grid.cells())) {
+    for (int i = 0; i < grid.cells(); ++i) gem_[static_cast<size_t>(i)] = HasGem(Code(i));
   }
 
   // Whether the gem at `cell` can never move without landing on a dead cell. A gem being
@@ -35,7 +39,8 @@ class Freeze {
   }
 
   bool StuckAlong(int cell, int direction) {
-    const int a = Neighbour(cell, direction), b = Neighbour(cell, OppositeOf(direction));
+    const int a = Neighbour(grid_, cell, direction);
+    const int b = Neighbour(grid_, cell, OppositeOf(direction));
     if (Wall(a) || Wall(b)) return true;
     if (dead_[static_cast<size_t>(a)] && dead_[static_cast<size_t>(b)]) return true;
     for (int side : {a, b})
@@ -44,19 +49,20 @@ class Freeze {
   }
 
   const Grid& grid_;
-  const std::array<bool, kCells>& dead_;
-  std::array<bool, kCells> gem_{};
-  std::array<bool, kCells> asking_{};
+  const std::vector<bool>& dead_;
+  std::vector<bool> gem_;
+  std::vector<bool> asking_;
 };
 
 }  // namespace
 
-std::array<bool, kCells> DeadCells(const Grid& grid) {
+std::vector<bool> DeadCells(const Grid& grid) {
   // Pulling a gem back from every target finds each cell it could have been pushed from.
-  std::array<bool, kCells> alive{};
-  std::array<int, kCells + 1> queue;
+  const int cells = grid.cells();
+  std::vector<bool> alive(static_cast<size_t>(cells));
+  std::vector<int> queue(static_cast<size_t>(cells) + 1);
   size_t targets = 0;
-  for (int i = 0; i < kCells; ++i) {
+  for (int i = 0; i < cells; ++i) {
     if (!IsTarget(grid.codes[static_cast<size_t>(i)])) continue;
     alive[static_cast<size_t>(i)] = true;
     queue[targets++] = i;
@@ -64,30 +70,30 @@ std::array<bool, kCells> DeadCells(const Grid& grid) {
   const auto open = [&](int cell) {
     return cell >= 0 && !IsWall(grid.codes[static_cast<size_t>(cell)]);
   };
-  const auto neighbours = [](int cell) {
-    return std::array<int, 4>{Neighbour(cell, 0), Neighbour(cell, 1), Neighbour(cell, 2),
-                              Neighbour(cell, 3)};
+  const auto neighbours = [&](int cell) {
+    return std::array<int, 4>{Neighbour(grid, cell, 0), Neighbour(grid, cell, 1),
+                              Neighbour(grid, cell, 2), Neighbour(grid, cell, 3)};
   };
   // A gem comes from `from` when the figure has room behind it to push it on.
   const auto join = [&](int from, int, int d) {
-    const int pusher = from < 0 ? -1 : Neighbour(from, d);
+    const int pusher = from < 0 ? -1 : Neighbour(grid, from, d);
     if (!open(from) || !open(pusher) || alive[static_cast<size_t>(from)]) return 0;
     alive[static_cast<size_t>(from)] = true;
     return 1;
   };
   Flood(queue.data(), targets, neighbours, join);
-  std::array<bool, kCells> dead{};
-  for (int i = 0; i < kCells; ++i)
+  std::vector<bool> dead(static_cast<size_t>(cells));
+  for (int i = 0; i < cells; ++i)
     dead[static_cast<size_t>(i)] =
         !IsWall(grid.codes[static_cast<size_t>(i)]) && !alive[static_cast<size_t>(i)];
   return dead;
 }
 
 std::vector<int> DeadGems(const Grid& grid) {
-  const std::array<bool, kCells> dead = DeadCells(grid);
+  const std::vector<bool> dead = DeadCells(grid);
   Freeze freeze(grid, dead);
   std::vector<int> gems;
-  for (int i = 0; i < kCells; ++i) {
+  for (int i = 0; i < grid.cells(); ++i) {
     const uint8_t code = grid.codes[static_cast<size_t>(i)];
     if (code != Cell::Gem) continue;  // a gem on a target may stay there
     if (dead[static_cast<size_t>(i)] || freeze.Frozen(i)) gems.push_back(i);

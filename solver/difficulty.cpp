@@ -25,9 +25,9 @@ struct Trace {
 
 Trace TraceSolution(const Grid& grid, const std::string& solution) {
   Trace t;
-  t.used.assign(kCells, false);
-  std::vector<bool> gem(kCells, false);
-  for (int i = 0; i < kCells; ++i) {
+  t.used.assign(grid.codes.size(), false);
+  std::vector<bool> gem(grid.codes.size(), false);
+  for (int i = 0; i < grid.cells(); ++i) {
     gem[static_cast<size_t>(i)] = HasGem(grid.codes[static_cast<size_t>(i)]);
     if (gem[static_cast<size_t>(i)]) t.used[static_cast<size_t>(i)] = true;
   }
@@ -43,14 +43,14 @@ Trace TraceSolution(const Grid& grid, const std::string& solution) {
   };
   for (char letter : solution) {
     const std::optional<Direction> d = DirectionOfLetter(letter);
-    const int next = d ? Neighbour(figure, *d) : -1;
+    const int next = d ? Neighbour(grid, figure, *d) : -1;
     const bool push = IsPushLetter(letter);
-    if (push && next >= 0 && gem[static_cast<size_t>(next)] && open(Neighbour(next, *d))) {
+    if (push && next >= 0 && gem[static_cast<size_t>(next)] && open(Neighbour(grid, next, *d))) {
       std::vector<int> gems;
-      for (int i = 0; i < kCells; ++i) {
+      for (int i = 0; i < grid.cells(); ++i) {
         if (gem[static_cast<size_t>(i)]) gems.push_back(i);
       }
-      const int to = Neighbour(next, *d);
+      const int to = Neighbour(grid, next, *d);
       t.pushes_made.push_back({std::move(gems), figure, next, to});
       gem[static_cast<size_t>(next)] = false;
       gem[static_cast<size_t>(to)] = true;
@@ -63,7 +63,7 @@ Trace TraceSolution(const Grid& grid, const std::string& solution) {
     t.used[static_cast<size_t>(figure)] = true;
     ++t.moves;
   }
-  for (int i = 0; i < kCells; ++i) {
+  for (int i = 0; i < grid.cells(); ++i) {
     if (gem[static_cast<size_t>(i)] && !IsTarget(grid.codes[static_cast<size_t>(i)]))
       t.error = "the solution leaves a gem off its target";
   }
@@ -155,7 +155,7 @@ Measured MeasureLevel(const Grid& grid, const std::string& solution, std::option
   s.effort = effort;
   const auto room = RoomOf(grid);
   int floor = 0, unused = 0;
-  for (int i = 0; i < kCells; ++i) {
+  for (int i = 0; i < grid.cells(); ++i) {
     s.gems += HasGem(grid.codes[static_cast<size_t>(i)]);
     if (!room[static_cast<size_t>(i)]) continue;
     ++floor;

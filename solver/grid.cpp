@@ -13,22 +13,24 @@ namespace {
 constexpr char kHeader[] = "Korvalith level";
 
 // The cells the player can walk to from where she stands; gems stop her when `gems_block`.
-std::array<bool, kCells> Reachable(const Grid& grid, bool gems_block) {
-  std::array<bool, kCells> reach{};
+std::vector<bool> Reachable(const Grid& grid, bool gems_block) {
+  std::vector<bool> reach(static_cast<size_t>(grid.cells()));
   const int start = PlayerCell(grid);
   if (start < 0) return reach;
-  const std::array<int, kCells> steps = StepsFrom(grid, start, gems_block);
-  for (int cell = 0; cell < kCells; ++cell)
+  const std::vector<int> steps = StepsFrom(grid, start, gems_block);
+  for (int cell = 0; cell < grid.cells(); ++cell)
     reach[static_cast<size_t>(cell)] = steps[static_cast<size_t>(cell)] != kUnreached;
   return reach;
 }
 
 }  // namespace
 
-std::optional<Grid> GridFromFile(const std::string& bytes) {
-  if (bytes.size() < static_cast<size_t>(kLevelBytes)) return std::nullopt;
-  Grid grid;
-  for (int i = 0; i < kCells; ++i)
+int LevelBytes(int columns, int rows) { return kLevelBytes - kCells + columns * rows; }
+
+std::optional<Grid> GridFromFile(const std::string& bytes, int columns, int rows) {
+  if (bytes.size() < static_cast<size_t>(LevelBytes(columns, rows))) return std::nullopt;
+  Grid grid(columns, rows);
+  for (int i = 0; i < grid.cells(); ++i)
     grid.codes[static_cast<size_t>(i)] =
         static_cast<uint8_t>(bytes[static_cast<size_t>(kFirstCell - 1 + i)]);
   return grid;
@@ -37,7 +39,7 @@ std::optional<Grid> GridFromFile(const std::string& bytes) {
 std::string FileFromGrid(const Grid& grid) {
   std::string bytes(kHeader);
   for (uint8_t code : grid.codes) bytes.push_back(static_cast<char>(code));
-  bytes.append(static_cast<size_t>(kLevelBytes) - bytes.size(), '\n');
+  bytes.append(static_cast<size_t>(LevelBytes(grid.columns, grid.rows)) - bytes.size(), '\n');
   return bytes;
 }
 
@@ -54,19 +56,19 @@ uint8_t CellMeaning(uint8_t code) {
 
 int PlayerCell(const Grid& grid) {
   int player = -1;
-  for (int i = 0; i < kCells; ++i) {
+  for (int i = 0; i < grid.cells(); ++i) {
     if (HasPlayer(grid.codes[static_cast<size_t>(i)])) player = i;
   }
   return player;
 }
 
-int Neighbour(int cell, Direction d) {
-  const int c = cell % kColumns + StepOf(d).columns, r = cell / kColumns + StepOf(d).rows;
-  return c >= 0 && c < kColumns && r >= 0 && r < kRows ? r * kColumns + c : -1;
+int Neighbour(const Grid& grid, int cell, Direction d) {
+  const int c = cell % grid.columns + StepOf(d).columns, r = cell / grid.columns + StepOf(d).rows;
+  return c >= 0 && c < grid.columns && r >= 0 && r < grid.rows ? r * grid.columns + c : -1;
 }
 
-int Neighbour(int cell, int direction) {
-  return Neighbour(cell, kDirections[static_cast<size_t>(direction)]);
+int Neighbour(const Grid& grid, int cell, int direction) {
+  return Neighbour(grid, cell, kDirections[static_cast<size_t>(direction)]);
 }
 
 MoveKind MoveFrom(const Grid& grid, int cell, Direction d) {
@@ -74,21 +76,20 @@ MoveKind MoveFrom(const Grid& grid, int cell, Direction d) {
     return at >= 0 && !IsWall(grid.codes[static_cast<size_t>(at)]) &&
            !HasGem(grid.codes[static_cast<size_t>(at)]);
   };
-  const int to = Neighbour(cell, d);
+  const int to = Neighbour(grid, cell, d);
   if (to < 0 || IsWall(grid.codes[static_cast<size_t>(to)])) return MoveKind::None;
   if (free(to)) return MoveKind::Walk;
-  return free(Neighbour(to, d)) ? MoveKind::Push : MoveKind::None;
+  return free(Neighbour(grid, to, d)) ? MoveKind::Push : MoveKind::None;
 }
 
-std::array<int, kCells> StepsFrom(const Grid& grid, int start, bool gems_block) {
-  std::array<int, kCells> steps;
-  steps.fill(kUnreached);
+std::vector<int> StepsFrom(const Grid& grid, int start, bool gems_block) {
+  std::vector<int> steps(static_cast<size_t>(grid.cells()), kUnreached);
   steps[static_cast<size_t>(start)] = kStartCell;
-  std::array<int, kCells + 1> queue;
+  std::vector<int> queue(static_cast<size_t>(grid.cells()) + 1);
   queue[0] = start;
-  const auto neighbours = [](int cell) {
+  const auto neighbours = [&](int cell) {
     std::array<int, 4> next;
-    for (size_t i = 0; i < next.size(); ++i) next[i] = Neighbour(cell, kTryOrder[i]);
+    for (size_t i = 0; i < next.size(); ++i) next[i] = Neighbour(grid, cell, kTryOrder[i]);
     return next;
   };
   const auto join = [&](int next, int, int i) {
@@ -108,12 +109,12 @@ bool PlayMove(Grid& grid, char letter) {
   if (!d || from < 0) return false;
   const MoveKind kind = MoveFrom(grid, from, *d);
   if (kind != (IsPushLetter(letter) ? MoveKind::Push : MoveKind::Walk)) return false;
-  const int to = Neighbour(from, *d);
+  const int to = Neighbour(grid, from, *d);
   const auto code = [&](int cell) -> uint8_t& { return grid.codes[static_cast<size_t>(cell)]; };
   const auto set = [&](int cell, int on_floor, int on_target) {
     code(cell) = static_cast<uint8_t>(IsTarget(code(cell)) ? on_target : on_floor);
   };
-  if (kind == MoveKind::Push) set(Neighbour(to, *d), Cell::Gem, Cell::GemOnTarget);
+  if (kind == MoveKind::Push) set(Neighbour(grid, to, *d), Cell::Gem, Cell::GemOnTarget);
   set(to, Cell::Player, Cell::PlayerOnTarget);
   set(from, Cell::Floor, Cell::Target);
   return true;
@@ -122,12 +123,12 @@ bool PlayMove(Grid& grid, char letter) {
 std::vector<Grid> PushesFrom(const Grid& grid) {
   const int player = PlayerCell(grid);
   if (player < 0) return {};
-  const std::array<bool, kCells> reach = Reachable(grid, true);
+  const std::vector<bool> reach = Reachable(grid, true);
   Grid away = grid;  // the figure taken off the grid, to be put where she pushes from
   uint8_t& start = away.codes[static_cast<size_t>(player)];
   start = static_cast<uint8_t>(IsTarget(start) ? Cell::Target : Cell::Floor);
   std::vector<Grid> after;
-  for (int stand = 0; stand < kCells; ++stand) {
+  for (int stand = 0; stand < grid.cells(); ++stand) {
     if (!reach[static_cast<size_t>(stand)]) continue;
     for (int d = 0; d < 4; ++d) {
       Grid moved = away;
@@ -139,4 +140,4 @@ std::vector<Grid> PushesFrom(const Grid& grid) {
   return after;
 }
 
-std::array<bool, kCells> RoomOf(const Grid& grid) { return Reachable(grid, false); }
+std::vector<bool> RoomOf(const Grid& grid) { return Reachable(grid, false); }

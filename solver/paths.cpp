@@ -13,13 +13,13 @@
 std::vector<Direction> WalkPath(const Grid& grid, int from, int to) {
   const uint8_t code = grid.codes[static_cast<size_t>(to)];
   if (from == to || IsWall(code) || HasGem(code)) return {};
-  const std::array<int, kCells> steps = StepsFrom(grid, from, true);
+  const std::vector<int> steps = StepsFrom(grid, from, true);
   if (steps[static_cast<size_t>(to)] == kUnreached) return {};
   std::vector<Direction> path;
   for (int at = to; at != from;) {
     const Direction d = kDirections[static_cast<size_t>(steps[static_cast<size_t>(at)])];
     path.push_back(d);
-    at = Neighbour(at, OppositeOf(DirectionIndex(d)));
+    at = Neighbour(grid, at, OppositeOf(DirectionIndex(d)));
   }
   std::reverse(path.begin(), path.end());
   return path;
@@ -36,8 +36,9 @@ std::vector<Direction> PushPath(const Grid& grid, int from, int gem, int to) {
   if (!open(to)) return {};
   // Dijkstra over (gem cell, figure cell); a push outweighs any number of steps.
   constexpr int64_t kPush = 1'000'000;
-  const auto state = [](int gem_cell, int figure) { return gem_cell * kCells + figure; };
-  std::vector<int64_t> cost(static_cast<size_t>(kCells) * kCells, INT64_MAX);
+  const int cells = grid.cells();
+  const auto state = [cells](int gem_cell, int figure) { return gem_cell * cells + figure; };
+  std::vector<int64_t> cost(static_cast<size_t>(cells) * static_cast<size_t>(cells), INT64_MAX);
   std::vector<int> came_from(cost.size(), -1);
   std::vector<Direction> came_by(cost.size(), Direction::Down);
   using Entry = std::pair<int64_t, int>;
@@ -50,17 +51,17 @@ std::vector<Direction> PushPath(const Grid& grid, int from, int gem, int to) {
     const auto [c, at] = queue.top();
     queue.pop();
     if (c != cost[static_cast<size_t>(at)]) continue;
-    const int gem_at = at / kCells, figure = at % kCells;
+    const int gem_at = at / cells, figure = at % cells;
     if (gem_at == to) {
       goal = at;
       break;
     }
     for (Direction d : kTryOrder) {
-      const int ahead = Neighbour(figure, d);
+      const int ahead = Neighbour(grid, figure, d);
       int next = -1;
       int64_t step = 1;
       if (ahead == gem_at) {
-        const int beyond = Neighbour(gem_at, d);
+        const int beyond = Neighbour(grid, gem_at, d);
         if (!open(beyond)) continue;
         next = state(beyond, ahead);
         step += kPush;

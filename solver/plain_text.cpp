@@ -191,16 +191,20 @@ Placement PlaceInGrid(const std::vector<std::string>& rows) {
   size_t width = 0;
   for (const auto& row : rows) width = std::max(width, row.size());
   const size_t height = rows.size();
-  if (width > static_cast<size_t>(kColumns) || height > static_cast<size_t>(kRows)) {
+  if (width > static_cast<size_t>(kMostColumns) || height > static_cast<size_t>(kMostRows)) {
     placed.error = "the board is " + std::to_string(width) + " x " + std::to_string(height) +
-                   " cells; the field holds " + std::to_string(kColumns) + " x " +
-                   std::to_string(kRows);
+                   " cells; the field holds at most " + std::to_string(kMostColumns) + " x " +
+                   std::to_string(kMostRows);
     return placed;
   }
+  // A board that fits the field is placed in it as every shipped level is; a larger one is a
+  // grid of its own size.
+  const bool fits = width <= static_cast<size_t>(kColumns) && height <= static_cast<size_t>(kRows);
   Grid& grid = placed.grid;
-  grid.codes.fill(Cell::Floor);
-  placed.left = (kColumns - static_cast<int>(width)) / 2;
-  placed.top = (kRows - static_cast<int>(height)) / 2;
+  grid = fits ? Grid(kColumns, kRows, Cell::Floor)
+              : Grid(static_cast<int>(width), static_cast<int>(height), Cell::Floor);
+  placed.left = (grid.columns - static_cast<int>(width)) / 2;
+  placed.top = (grid.rows - static_cast<int>(height)) / 2;
   const int left = placed.left, top = placed.top;
   int players = 0;
   for (size_t r = 0; r < height; ++r) {
@@ -216,9 +220,9 @@ Placement PlaceInGrid(const std::vector<std::string>& rows) {
     return placed;
   }
   const auto room = RoomOf(grid);
-  for (int i = 0; i < kCells; ++i) {
-    const int c = i % kColumns, r = i / kColumns;
-    const bool edge = c == 0 || r == 0 || c == kColumns - 1 || r == kRows - 1;
+  for (int i = 0; i < grid.cells(); ++i) {
+    const int c = i % grid.columns, r = i / grid.columns;
+    const bool edge = c == 0 || r == 0 || c == grid.columns - 1 || r == grid.rows - 1;
     if (room[static_cast<size_t>(i)] && edge) {
       placed.error = "the room is not closed by walls: the player reaches the edge of the field";
       return placed;
@@ -226,6 +230,16 @@ Placement PlaceInGrid(const std::vector<std::string>& rows) {
     if (!room[static_cast<size_t>(i)] && grid.codes[static_cast<size_t>(i)] == Cell::Floor) {
       grid.codes[static_cast<size_t>(i)] = Cell::Wall;
     }
+  }
+  return placed;
+}
+
+Placement PlaceInField(const std::vector<std::string>& rows) {
+  Placement placed = PlaceInGrid(rows);
+  if (placed.grid.columns > kColumns || placed.grid.rows > kRows) {
+    placed.error = "the board is " + std::to_string(placed.grid.columns) + " x " +
+                   std::to_string(placed.grid.rows) + " cells; the field holds " +
+                   std::to_string(kColumns) + " x " + std::to_string(kRows);
   }
   return placed;
 }
@@ -245,8 +259,8 @@ std::string Refusal(const Placement& placed) {
   if (home == gems) return "every gem is on a target already";
   const std::vector<int> dead = DeadGems(placed.grid);
   if (dead.empty()) return "";
-  const int row = dead.front() / kColumns - placed.top + 1;
-  const int column = dead.front() % kColumns - placed.left + 1;
+  const int row = dead.front() / placed.grid.columns - placed.top + 1;
+  const int column = dead.front() % placed.grid.columns - placed.left + 1;
   return "the gem in row " + std::to_string(row) + ", column " + std::to_string(column) +
          " can never be pushed onto a target";
 }
@@ -254,30 +268,31 @@ std::string Refusal(const Placement& placed) {
 std::vector<std::string> BoardRows(const Grid& grid) {
   // Shown are the room, anything else that is not wall, and the walls that touch them.
   const auto room = RoomOf(grid);
-  std::array<bool, kCells> shown{};
-  for (int i = 0; i < kCells; ++i) {
+  const int columns = grid.columns;
+  std::vector<bool> shown(static_cast<size_t>(grid.cells()));
+  for (int i = 0; i < grid.cells(); ++i) {
     if (!room[static_cast<size_t>(i)] && IsWall(grid.codes[static_cast<size_t>(i)])) continue;
     for (int dr = -1; dr <= 1; ++dr) {
       for (int dc = -1; dc <= 1; ++dc) {
-        const int c = i % kColumns + dc, r = i / kColumns + dr;
-        if (c >= 0 && r >= 0 && c < kColumns && r < kRows)
-          shown[static_cast<size_t>(r * kColumns + c)] = true;
+        const int c = i % columns + dc, r = i / columns + dr;
+        if (c >= 0 && r >= 0 && c < columns && r < grid.rows)
+          shown[static_cast<size_t>(r * columns + c)] = true;
       }
     }
   }
-  int left = kColumns, right = -1, top = kRows, bottom = -1;
-  for (int i = 0; i < kCells; ++i) {
+  int left = columns, right = -1, top = grid.rows, bottom = -1;
+  for (int i = 0; i < grid.cells(); ++i) {
     if (!shown[static_cast<size_t>(i)]) continue;
-    left = std::min(left, i % kColumns);
-    right = std::max(right, i % kColumns);
-    top = std::min(top, i / kColumns);
-    bottom = std::max(bottom, i / kColumns);
+    left = std::min(left, i % columns);
+    right = std::max(right, i % columns);
+    top = std::min(top, i / columns);
+    bottom = std::max(bottom, i / columns);
   }
   std::vector<std::string> rows;
   for (int r = top; r <= bottom; ++r) {
     std::string row;
     for (int c = left; c <= right; ++c) {
-      row += shown[static_cast<size_t>(r * kColumns + c)] ? SymbolOf(grid.at(c, r)) : ' ';
+      row += shown[static_cast<size_t>(r * columns + c)] ? SymbolOf(grid.at(c, r)) : ' ';
     }
     rows.push_back(row.substr(0, row.find_last_not_of(' ') + 1));
   }

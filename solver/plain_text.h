@@ -43,8 +43,12 @@ struct Placement {
   std::string error;      // empty when the board was placed
 };
 
-// Centres the board in the 18 x 12 field. Cells around the room become wall.
+// Centres a board of up to 18 x 12 cells in the 18 x 12 field; a larger one, up to 64 x 48, gets
+// a grid of its own size. Cells around the room become wall.
 Placement PlaceInGrid(const std::vector<std::string>& rows);
+
+// PlaceInGrid for a level file of the shipped set's form, which holds the 18 x 12 field only.
+Placement PlaceInField(const std::vector<std::string>& rows);
 
 // The board of a grid as text rows, cut to the room and its walls.
 std::vector<std::string> BoardRows(const Grid& grid);

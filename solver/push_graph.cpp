@@ -24,7 +24,7 @@ PushRoom::PushRoom(const Grid& grid) : grid_(grid), room_(grid, RoomOf(grid)) {
     if (HasGem(grid.codes[static_cast<size_t>(GridCell(c))]))
       gems.push_back(static_cast<uint8_t>(c));
   }
-  for (int i = 0; i < kCells; ++i) {
+  for (int i = 0; i < grid.cells(); ++i) {
     const uint8_t code = grid.codes[static_cast<size_t>(i)];
     if (RoomCell(i) < 0 && HasGem(code) && !::IsTarget(code)) gem_stuck_off_target_ = true;
   }

@@ -16,9 +16,10 @@ inline constexpr uint16_t kNoWay = 0xFFFF;
 struct Room {
   Room() = default;
   // The cells of `inside`, numbered in grid order.
-  Room(const Grid& grid, const std::array<bool, kCells>& inside);
+  Room(const Grid& grid, const std::vector<bool>& inside);
 
   int n = 0;
+  int columns = kColumns;                // of the grid, to tell a cell's column and row
   std::vector<int> grid_cell;            // room cell -> grid cell
   std::vector<int> room_cell;            // grid cell -> room cell, -1 outside
   std::vector<std::array<int, 4>> next;  // room neighbours in Neighbour's order, -1 if none

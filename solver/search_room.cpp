@@ -164,7 +164,7 @@ void FindGemMoves(const std::vector<uint16_t>& round, SearchRoom& room) {
 
 }  // namespace
 
-SearchRoom MakeRoom(const Grid& grid, const std::array<bool, kCells>& inside) {
+SearchRoom MakeRoom(const Grid& grid, const std::vector<bool>& inside) {
   SearchRoom room(grid, inside);
   FindSideAreas(room);
   FindPushDistances(room);

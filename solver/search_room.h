@@ -56,4 +56,4 @@ struct SearchRoom : Room {
   }
 };
 
-SearchRoom MakeRoom(const Grid& grid, const std::array<bool, kCells>& inside);
+SearchRoom MakeRoom(const Grid& grid, const std::vector<bool>& inside);

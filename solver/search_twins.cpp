@@ -64,6 +64,7 @@ bool Search::CoveredByTwin(const uint8_t* key, uint32_t cost, uint32_t self) {
 uint32_t Search::StraightSteps(int a, int b) const {
   const int from = room_.grid_cell[static_cast<size_t>(a)];
   const int to = room_.grid_cell[static_cast<size_t>(b)];
-  return static_cast<uint32_t>(std::abs(from % kColumns - to % kColumns) +
-                               std::abs(from / kColumns - to / kColumns));
+  const int columns = room_.columns;
+  return static_cast<uint32_t>(std::abs(from % columns - to % columns) +
+                               std::abs(from / columns - to / columns));
 }

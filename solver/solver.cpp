@@ -21,14 +21,19 @@ struct Puzzle {
   uint8_t player = 0;
 };
 
+bool RoomFits(const std::vector<bool>& inside) {
+  return std::count(inside.begin(), inside.end(), true) <= kMostRoomCells;
+}
+
 std::optional<Puzzle> PuzzleOf(const Grid& grid) {
   const int player = PlayerCell(grid);
   if (player < 0) return std::nullopt;
   const auto inside = RoomOf(grid);
+  if (!RoomFits(inside)) return std::nullopt;
   Puzzle puzzle{MakeRoom(grid, inside), {}, 0};
   const SearchRoom& room = puzzle.room;
   const std::vector<int>& compact = room.room_cell;
-  for (int i = 0; i < kCells; ++i) {
+  for (int i = 0; i < grid.cells(); ++i) {
     const uint8_t code = grid.codes[static_cast<size_t>(i)];
     if (!HasGem(code)) continue;
     // A gem the player can never reach counts only if it already stands on a target.
@@ -47,7 +52,7 @@ std::optional<Puzzle> PuzzleOf(const Grid& grid) {
 // figure's cell.
 std::string SearchKey(const Grid& grid, const Puzzle& puzzle) {
   std::string key;
-  for (int i = 0; i < kCells; ++i) {
+  for (int i = 0; i < grid.cells(); ++i) {
     const int c = puzzle.room.room_cell[static_cast<size_t>(i)];
     if (c >= 0 && HasGem(grid.codes[static_cast<size_t>(i)])) key += static_cast<char>(c);
   }
@@ -62,8 +67,8 @@ std::string SearchKey(const Grid& grid, const Puzzle& puzzle) {
 LineIndex IndexLines(const Grid& grid, const Puzzle& puzzle, const ProvenLines& proven) {
   LineIndex index;
   for (const ProvenLine& line : proven.Lines()) {
-    bool same_board = true;
-    for (int i = 0; i < kCells && same_board; ++i) {
+    bool same_board = line.start.columns == grid.columns && line.start.rows == grid.rows;
+    for (int i = 0; i < grid.cells() && same_board; ++i) {
       const uint8_t a = grid.codes[static_cast<size_t>(i)];
       const uint8_t b = line.start.codes[static_cast<size_t>(i)];
       same_board = IsWall(a) == IsWall(b) && IsTarget(a) == IsTarget(b) &&
@@ -90,6 +95,8 @@ LineIndex IndexLines(const Grid& grid, const Puzzle& puzzle, const ProvenLines& 
 }
 
 }  // namespace
+
+bool SearchFits(const Grid& grid) { return RoomFits(RoomOf(grid)); }
 
 const char* StatusName(SolveStatus status) {
   switch (status) {
@@ -126,6 +133,10 @@ const char* Verdict(const SolveResult& result) {
 SolveResult Solve(const Grid& grid, const SolveLimits& limits) {
   SolveResult result;
   result.mode = limits.mode;
+  if (!SearchFits(grid)) {
+    result.status = SolveStatus::OutOfMemory;
+    return result;
+  }
   const std::optional<Puzzle> puzzle = PuzzleOf(grid);
   if (!puzzle) return result;
   Options options;
@@ -151,6 +162,7 @@ SolveResult Solve(const Grid& grid, const SolveLimits& limits) {
 }
 
 Bound LowerBound(const Grid& grid) {
+  if (!SearchFits(grid)) return {};
   const std::optional<Puzzle> puzzle = PuzzleOf(grid);
   if (!puzzle) return {kFar, kFar};
   Search search(puzzle->room, static_cast<int>(puzzle->gems.size()), {}, {});

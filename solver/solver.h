@@ -52,6 +52,11 @@ struct SolveResult {
   double megabytes = 0;  // peak of the search's tables
 };
 
+// The search names a room cell in a byte and sizes its tables for a room of the 18 x 12 field:
+// a larger room is out of its reach, and a search of one gives up at once (OutOfMemory).
+inline constexpr int kMostRoomCells = kCells;
+bool SearchFits(const Grid& grid);
+
 SolveResult Solve(const Grid& grid, const SolveLimits& limits = {});
 
 const char* StatusName(SolveStatus status);

@@ -52,8 +52,11 @@ SetLevel FromText(const TextLevel& text) {
   if (fault.empty()) {
     level.terrain = FileFromGrid(placed.grid);
     level.key = BoardKey(BoardRows(placed.grid));
-  } else
+    level.columns = placed.grid.columns;
+    level.rows = placed.grid.rows;
+  } else {
     level.fault = where + fault;
+  }
   return level;
 }
 

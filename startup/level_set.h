@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "solver/cells.h"
+
 struct SetLevel {
   std::string title;
   int par = 0;          // moves of the set's move-optimal solution; 0 when it has none
   std::string terrain;  // the level file's bytes; empty when the level cannot be played
+  int columns = kColumns, rows = kRows;  // its grid
   std::string fault;    // why it cannot be played, with its line in the collection
   std::string key;      // a collection's level: its board's, which its records are kept by
 };

@@ -51,8 +51,9 @@ struct Start {
   int16_t TickCount = 0;
   int16_t IdleSeconds = 0;
 
-  std::string Terrain;  // kLevelBytes cell codes, one per character
+  std::string Terrain;  // a level file's cell codes, one per character
   std::string Objects;
+  int Columns = kColumns, Rows = kRows;  // the level's grid: the field's, or a larger level's
   // Wider than a byte: a collection may hold thousands of levels.
   int Level = 0;  // or kFinaleLevel: the finale code was typed
   uint8_t FloorTile = 0;

@@ -156,7 +156,7 @@ int Import(const std::string& text_file, const std::filesystem::path& out_dir, d
     // BUGFIX: a title's control characters, NUL bytes among them, went to the terminal raw.
     const std::string label = text_file + ": " + name + " \"" + Printable(level.title) +
                               "\" (line " + std::to_string(level.line) + ")";
-    const Placement placed = PlaceInGrid(level.rows);
+    const Placement placed = PlaceInField(level.rows);
     std::vector<std::string> problems = level.errors;
     const std::string refusal = Refusal(placed);
     if (problems.empty() && !refusal.empty()) problems.push_back(refusal);

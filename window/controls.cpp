@@ -58,6 +58,12 @@ void PictureBox::SetPicture(const Image& picture) {
   drawn_ = {};
 }
 
+void PictureBox::Resize(int width, int height) {
+  stored_ = Image(width - 2 * inset(), height - 2 * inset());
+  shown_ = stored_;
+  drawn_ = {};
+}
+
 Rect PictureBox::CopyStoredToShown(const Rect& area) {
   const Rect r = area.Intersect(stored_.bounds());
   const size_t bytes = static_cast<size_t>(r.w) * 3;

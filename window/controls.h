@@ -105,6 +105,8 @@ class PictureBox : public Control {
   int inset() const { return framed_ ? 1 : 0; }
 
   void SetPicture(const Image& picture);  // stored and shown at once, as loading a picture does
+  // A fresh black picture of the new size; the window moves the bounds (Window::SetSize).
+  void Resize(int width, int height);
   // Shows the stored picture within `area` (the box's own picture coordinates); returns the
   // band of it that changed, empty when none did.
   Rect CopyStoredToShown(const Rect& area);

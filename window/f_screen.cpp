@@ -128,4 +128,22 @@ void FScreen::Stack() {
 }
 
 FBitmaps::FBitmaps(const std::filesystem::path& assets)
-    : Bitmap(LoadPicture(assets, "sprites.png")), Mask(MaskOf(Bitmap)) {}
+    : Bitmap(LoadPicture(assets, "sprites.png")), Mask(::MaskOf(Bitmap)) {
+  for (const int cell : {24, 16, 12, 8}) {
+    Image sheet = LoadPicture(assets, "sprites-" + std::to_string(cell) + ".png");
+    Image mask = ::MaskOf(sheet);
+    Smaller.push_back({cell, std::move(sheet), std::move(mask)});
+  }
+}
+
+const Image& FBitmaps::BitmapOf(int cell) const {
+  for (const Sheet& s : Smaller)
+    if (s.cell == cell) return s.bitmap;
+  return Bitmap;
+}
+
+const Image& FBitmaps::MaskOf(int cell) const {
+  for (const Sheet& s : Smaller)
+    if (s.cell == cell) return s.mask;
+  return Mask;
+}

@@ -83,8 +83,18 @@ struct FScreen {
   void Stack();           // the stacking order, top first
 };
 
-// The hidden holder of the sprite sheet and its mask.
+// The hidden holder of the sprite sheet and its mask, and of the same sheet drawn with smaller
+// cells ("sprites-N.png", N the pixels of a cell).
 struct FBitmaps {
   explicit FBitmaps(const std::filesystem::path& assets_dir);
   Image Bitmap, Mask;
+  struct Sheet {
+    int cell;
+    Image bitmap, mask;
+  };
+  std::vector<Sheet> Smaller;
+
+  // The sheet and mask of `cell`-pixel cells; the full-size one for any size not drawn.
+  const Image& BitmapOf(int cell) const;
+  const Image& MaskOf(int cell) const;
 };

@@ -554,6 +554,17 @@ void SdlBackend::TranslateKey(const SDL_KeyboardEvent& e, WindowId w) {
     if (e.type == SDL_KEYDOWN) PushClipboard(w);
     return;
   }
+  // F11 toggles full screen: the frame is scaled by whole numbers and centred there, as in a
+  // maximized window (Present lays it out for whatever size the window has).
+  if (e.keysym.sym == SDLK_F11 && w == WindowId::Main) {
+    if (e.type == SDL_KEYDOWN && !e.repeat) {
+      const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+      SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      redraw_all_ = true;
+      Push(PlatformEvent::Type::Exposed, w);
+    }
+    return;
+  }
   if (const int key = GameKeyCode(e.keysym.sym, e.keysym.mod); key != 0)
     Push(e.type == SDL_KEYDOWN ? PlatformEvent::Type::KeyDown : PlatformEvent::Type::KeyUp, w, key);
 }

@@ -408,6 +408,12 @@ void Window::SetLeft(Control& c, int x) { MoveTo(c, {x, c.bounds_.y, c.bounds_.w
 
 void Window::SetTop(Control& c, int y) { MoveTo(c, {c.bounds_.x, y, c.bounds_.w, c.bounds_.h}); }
 
+void Window::SetSize(PictureBox& box, int width, int height) {
+  if (box.bounds_.w == width && box.bounds_.h == height) return;
+  box.Resize(width, height);
+  MoveTo(box, {box.bounds_.x, box.bounds_.y, width, height});
+}
+
 void Window::MoveTo(Control& c, const Rect& place) {
   if (c.bounds_ == place) return;
   const Rect old = std::exchange(c.bounds_, place);

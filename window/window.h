@@ -66,6 +66,8 @@ class Window {
   void Enable(Control& c, bool enabled);
   void SetLeft(Control& c, int x);
   void SetTop(Control& c, int y);
+  // A new size for the box, with a fresh black picture of that size.
+  void SetSize(PictureBox& box, int width, int height);
   void Refresh(PictureBox& box);
   void Repaint(PictureBox& box);  // from its stored picture, at the next pump
   void SetPicture(PictureBox& box, const Image& picture);

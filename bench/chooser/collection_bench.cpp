@@ -53,7 +53,8 @@ void BM_DrawPageOfPictures(benchmark::State& state) {
     for (int slot = 0; slot < kCardsPerPage; ++slot) {
       const Rect thumb = ThumbRect(CardRect(slot));
       const auto index = static_cast<size_t>((page * kCardsPerPage + slot) % 10'000);
-      thumbs.Draw(surface, thumb, opened.set->levels[index].terrain, 3 + slot % 3);
+      const SetLevel& level = opened.set->levels[index];
+      thumbs.Draw(surface, thumb, level.terrain, level.columns, level.rows, 3 + slot % 3);
     }
     ++page;
   }

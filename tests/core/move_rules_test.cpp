@@ -26,7 +26,7 @@ Start Board(std::initializer_list<const char*> rows) {
   int r = 0;
   for (const char* row : rows) {
     for (int c = 0; row[c]; ++c) {
-      const size_t p = static_cast<size_t>(CellIndex(32 + 32 * c, 32 + 32 * r) - 1);
+      const size_t p = static_cast<size_t>(CellIndex(s, 32 + 32 * c, 32 + 32 * r) - 1);
       if (row[c] == '#') s.Terrain[p] = s.Objects[p] = Cell::Wall;
       if (row[c] == '$') s.Objects[p] = Cell::Gem;
       if (row[c] == '.') s.Terrain[p] = Cell::Target;

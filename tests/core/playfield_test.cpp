@@ -36,16 +36,30 @@ TEST(PlayfieldTest, ReadsTheCellAtEachCornerAndMinusOneOutside) {
 }
 
 TEST(PlayfieldTest, CellIndexRoundsOffCornerPositionsHalfToEven) {
-  EXPECT_EQ(CellIndex(32, 32), 16);
-  EXPECT_EQ(CellIndex(576, 384), 231);
-  EXPECT_EQ(CellIndex(48, 32), 16);  // 16.5 goes to the even neighbour
-  EXPECT_EQ(CellIndex(80, 32), 18);  // 17.5 as well
-  EXPECT_EQ(CellIndex(49, 32), 17);
+  const Start s;
+  EXPECT_EQ(CellIndex(s, 32, 32), 16);
+  EXPECT_EQ(CellIndex(s, 576, 384), 231);
+  EXPECT_EQ(CellIndex(s, 48, 32), 16);  // 16.5 goes to the even neighbour
+  EXPECT_EQ(CellIndex(s, 80, 32), 18);  // 17.5 as well
+  EXPECT_EQ(CellIndex(s, 49, 32), 17);
+}
+
+TEST(PlayfieldTest, ALargerLevelNamesItsCellsOnAGridOfItsOwnSize) {
+  Start s;
+  s.Columns = 30;
+  s.Rows = 20;
+  EXPECT_EQ(CellIndex(s, 64, 32), 17);
+  EXPECT_EQ(CellIndex(s, 32, 64), 46) << "a row is 30 positions";
+  EXPECT_EQ(CellIndex(s, 960, 640), LastCell(s));
+  EXPECT_EQ(LastCell(s), 615);
+  EXPECT_TRUE(InGrid(s, 960, 640));
+  EXPECT_FALSE(InGrid(s, 992, 640));
+  EXPECT_FALSE(InGrid(s, 960, 672));
 }
 
 TEST(PlayfieldTest, MoveObjectCarriesTheCodeAndFreesTheSource) {
   Start s = NumberedLayers();
-  s.Objects[CellIndex(64, 64) - 1] = Cell::Gem;
+  s.Objects[CellIndex(s, 64, 64) - 1] = Cell::Gem;
   MoveObject(s, 64, 64, 96, 64);
   EXPECT_EQ(ObjectAt(s, 96, 64), Cell::Gem);
   EXPECT_EQ(ObjectAt(s, 64, 64), Cell::Free);
@@ -62,7 +76,7 @@ TEST(PlayfieldTest, NrErmittelnGivesWallTargetOrTheFloor) {
                {Cell::Floor, 4, 4}, {Cell::Gem, 5, 5},
                {0, 3, 3},           {99, 3, 3}};
   for (const auto& c : cases) {
-    s.Terrain[CellIndex(96, 96) - 1] = static_cast<char>(c.terrain);
+    s.Terrain[CellIndex(s, 96, 96) - 1] = static_cast<char>(c.terrain);
     EXPECT_EQ(NrErmitteln(s, 96, 96, c.floor), c.sprite) << "terrain " << c.terrain;
   }
 }

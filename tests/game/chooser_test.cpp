@@ -324,7 +324,7 @@ TEST(Collection, LevelOptionFaults) {
       {"big.txt", 0, "cannot be read: it is over 1048576 bytes, the most read"},
       {"empty.txt", 0, "holds no levels"},
       {"collection.txt", 5, "has 4 levels; there is no level 5"},
-      {"collection.txt", 2, "line 10: the board is 22 x 3 cells; the field holds 18 x 12"},
+      {"collection.txt", 2, "line 10: the board is 65 x 3 cells; the field holds at most 64 x 48"},
       {"collection.txt", 3, "line 16, column 5: unknown character 'X'"},
   };
   for (const auto& c : cases) {

@@ -128,7 +128,7 @@ TEST(UndoTest, TakesBackWalksAndPushesOnAndOffTargets) {
   Move(h, Key::Right);  // push the gem off its target
   ASSERT_EQ(h.lv().MoveCount, 2);
   EXPECT_NE(CellShown(h, 128, 64), target_with_gem);
-  EXPECT_EQ(h.s().Objects[CellIndex(160, 64) - 1], Cell::Gem);
+  EXPECT_EQ(h.s().Objects[CellIndex(h.s(), 160, 64) - 1], Cell::Gem);
 
   h.Press(Key::Return);
   h.RunFor(100);

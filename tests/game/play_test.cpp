@@ -14,7 +14,7 @@ TEST(PlayTest, WalksAndPushesAGemOntoItsTarget) {
   });
   StartOn(h);
   ASSERT_EQ(h.s().Level, 1);
-  EXPECT_EQ(h.s().Terrain[CellIndex(192, 64) - 1], Cell::Target);
+  EXPECT_EQ(h.s().Terrain[CellIndex(h.s(), 192, 64) - 1], Cell::Target);
   h.KeyDown(Key::Right);
   ASSERT_TRUE(h.RunUntil([&] { return h.lv().MoveCount == 1 && h.lv().PlayerX == 112; }, 20'000));
   h.SaveShot("walking");

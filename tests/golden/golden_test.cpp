@@ -13,6 +13,7 @@
 #include "graphics/sprites.h"
 #include "screens/password_entry.h"
 #include "tests/golden/golden_image.h"
+#include "tests/support/large_boards.h"
 #include "tests/support/screen_helpers.h"
 
 namespace fs = std::filesystem;
@@ -205,6 +206,33 @@ ProgramOptions WithCollection() {
   return options;
 }
 
+// Two levels larger than the field, shown with cells of 16 and of 8.
+void ZoomedCollection(const TempDir& d) {
+  std::string text;
+  for (const auto& board : {ThirtyByTwenty(), FiftyByThirty()}) {
+    for (const std::string& row : board) text += row + "\n";
+    text += "\n";
+  }
+  d.Write("zoomed.txt", text);
+}
+
+ProgramOptions ZoomedLevel(int level) {
+  ProgramOptions options;
+  options.collection = "zoomed.txt";
+  options.collection_level = level;
+  return options;
+}
+
+void ZoomedLevelDrawn(Harness& h) {
+  ASSERT_TRUE(h.RunUntil(
+      [&] {
+        const Rect player = h.w().screen().Sprite[kPlayerBox]->bounds();
+        return h.w().screen().movesanzeige.visible() && player.y < 480;
+      },
+      20'000));
+  h.RunFor(100);
+}
+
 struct GoldenScreen {
   const char* name;  // of the test and of its PNG
   std::function<void(Harness&)> reach;
@@ -251,7 +279,9 @@ INSTANTIATE_TEST_SUITE_P(
                     GoldenScreen{"LevelEditorEmpty", LevelEditorEmpty},
                     GoldenScreen{"LevelEditorVerdict", LevelEditorVerdict},
                     GoldenScreen{"CollectionChooser", CollectionOnItsChooser, CollectionChooser,
-                                 WithCollection()}),
+                                 WithCollection()},
+                    GoldenScreen{"LevelCells16", ZoomedLevelDrawn, ZoomedCollection, ZoomedLevel(1)},
+                    GoldenScreen{"LevelCells8", ZoomedLevelDrawn, ZoomedCollection, ZoomedLevel(2)}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

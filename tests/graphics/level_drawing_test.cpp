@@ -54,7 +54,7 @@ TEST(LevelDrawingTest, EachCodeIsBuiltFromItsLayers) {
   WindowFixture f;
   f.s.FloorTile = 4;
   f.s.Terrain = LevelFromRows({"#$.*+@"});
-  f.s.Terrain[CellIndex(224, 32) - 1] = 9;  // a code outside 1..7: floor only
+  f.s.Terrain[CellIndex(f.s, 224, 32) - 1] = 9;  // a code outside 1..7: floor only
   DrawLevel(f.g);
   const Image& shown = f.w.screen().Screen.shown();
   const struct {
@@ -85,7 +85,7 @@ TEST(LevelDrawingTest, CompletionLeavesEveryTargetEmptyAndTheBoxesOutOfView) {
   CompletionAnimation(f.g);
   for (int x : {96, 128})
     EXPECT_TRUE(CellOfImage(f.w.ComposeFrame(), x, 64) == Layers(f.w, {3, 2}));
-  EXPECT_EQ(f.s.Objects[CellIndex(96, 64) - 1], Cell::Gem) << "the layers keep their gems";
+  EXPECT_EQ(f.s.Objects[CellIndex(f.s, 96, 64) - 1], Cell::Gem) << "the layers keep their gems";
   for (auto& box : f.w.screen().Sprite) EXPECT_LT(box->bounds().x + 32, 0);
   const int64_t took = f.backend.NowMicros() - before;
   const int64_t tick = f.w.screen().Timer2.interval_micros;

@@ -62,7 +62,7 @@ TEST(Deadlock, NeverMarksAPositionTheSolverCanSolve) {
   };
   int marked = 0, checked = 0;
   for (const auto& rows : boards) {
-    std::set<std::array<uint8_t, kCells>> seen;
+    std::set<std::vector<uint8_t>> seen;
     std::vector<Grid> layer{BoardFromRows(rows)};
     for (int depth = 0; depth < 4; ++depth) {
       std::vector<Grid> next;

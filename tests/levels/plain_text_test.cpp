@@ -209,23 +209,33 @@ struct PlaceCase {
   std::string name;
   std::vector<std::string> rows;
   std::string error_part;  // empty: placed
+  int columns = kColumns, rows_placed = kRows;  // the grid's size, when placed
 };
 
 void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 
+// A room of w x h cells inside its walls with the figure, a gem and a target in its first row.
+std::vector<std::string> WalledRoom(int w, int h) {
+  std::vector<std::string> rows(static_cast<size_t>(h), "#" + std::string(static_cast<size_t>(w - 2), ' ') + "#");
+  rows.front() = rows.back() = std::string(static_cast<size_t>(w), '#');
+  rows[1].replace(1, 3, "@$.");
+  return rows;
+}
+
 const PlaceCase kPlaceCases[] = {
     {"Fits", {"#####", "#@$.#", "#####"}, ""},
     {"RaggedRows", {"####", "#@ ###", "# $ .#", "######"}, ""},
-    {"FullField",
-     {std::string(18, '#'), "#@$." + std::string(13, ' ') + "#", std::string(18, '#')},
-     ""},
-    {"TooWide",
-     {std::string(19, '#'), "#@$." + std::string(14, ' ') + "#", std::string(19, '#')},
-     "19 x 3"},
-    {"TooTall", std::vector<std::string>(13, "#####"), "5 x 13"},
+    {"FullField", WalledRoom(18, 3), ""},
+    {"WiderThanTheField", WalledRoom(19, 3), "", 19, 3},
+    {"TallerThanTheField", WalledRoom(5, 13), "", 5, 13},
+    {"Largest", WalledRoom(64, 48), "", 64, 48},
+    {"TooWide", WalledRoom(65, 3), "the board is 65 x 3 cells; the field holds at most 64 x 48"},
+    {"TooTall", WalledRoom(5, 49), "the board is 5 x 49 cells; the field holds at most 64 x 48"},
     {"TwoPlayers", {"######", "#@$.@#", "######"}, "2 players"},
     {"NoPlayer", {"#####", "# $.#", "#####"}, "no player"},
     {"OpenRoom", {"#####", "#@$. ", "#####"}, "not closed"},
+    {"OpenLargeRoom", {std::string(20, '#'), "#@$." + std::string(16, ' '), std::string(20, '#')},
+     "not closed"},
 };
 
 class PlaceTable : public ::testing::TestWithParam<PlaceCase> {};
@@ -235,9 +245,19 @@ TEST_P(PlaceTable, PlacesOrRefusesWithAReason) {
   const Placement placed = PlaceInGrid(c.rows);
   if (c.error_part.empty()) {
     EXPECT_EQ(placed.error, "");
+    EXPECT_EQ(placed.grid.columns, c.columns);
+    EXPECT_EQ(placed.grid.rows, c.rows_placed);
+    EXPECT_EQ(BoardRows(placed.grid), c.rows);
   } else {
     EXPECT_NE(placed.error.find(c.error_part), std::string::npos) << placed.error;
   }
+}
+
+// A level file of the shipped set holds the 18 x 12 field only.
+TEST(PlaceInField, RefusesWhatTheFieldCannotHold) {
+  EXPECT_EQ(PlaceInField(WalledRoom(18, 12)).error, "");
+  EXPECT_EQ(PlaceInField(WalledRoom(19, 3)).error,
+            "the board is 19 x 3 cells; the field holds 18 x 12");
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, PlaceTable, ::testing::ValuesIn(kPlaceCases),

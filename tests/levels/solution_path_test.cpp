@@ -25,11 +25,12 @@ TEST(SolutionPath, WalksToEachPushByAShortestWayRoundTheGems) {
     return static_cast<uint8_t>(room.room_cell[static_cast<size_t>(cell)]);
   };
   const int figure = PlayerCell(grid);
-  const int still = Neighbour(Neighbour(figure, Direction::Up), Direction::Right);  // never moves
-  const int gem = Neighbour(figure, Direction::Left);
-  const int left = Neighbour(gem, Direction::Left);
-  const int down = Neighbour(left, Direction::Down);
-  const int placed = Neighbour(down, Direction::Down);
+  const auto next = [&](int cell, Direction d) { return Neighbour(grid, cell, d); };
+  const int still = next(next(figure, Direction::Up), Direction::Right);  // never moves
+  const int gem = next(figure, Direction::Left);
+  const int left = next(gem, Direction::Left);
+  const int down = next(left, Direction::Down);
+  const int placed = next(down, Direction::Down);
   // Each state's gems, sorted, then the figure, after the pushes left, down and down.
   const auto key = [&](int moving, int standing) {
     std::vector<uint8_t> k = {at(moving), at(still)};

@@ -15,6 +15,7 @@
 #include "core/hint_search.h"
 #include "core/level.h"
 #include "core/move_rules.h"
+#include "solver/plain_text.h"
 #include "tests/levels/board_helpers.h"
 #include "tests/support/temp_dir.h"
 #include "tools/levels/replay.h"
@@ -313,7 +314,7 @@ TEST(LowerBound, EachPushFitsItsGemIntoTheParentsMatchingExactly) {
   };
   for (const auto& rows : boards) {
     // Breadth first over the positions the pushes reach, up to a few thousand of them.
-    std::map<std::array<uint8_t, kCells>, bool> seen;
+    std::map<std::vector<uint8_t>, bool> seen;
     std::queue<Grid> next;
     next.push(BoardFromRows(rows));
     int checked = 0;
@@ -619,6 +620,43 @@ TEST(Pruning, SquaresOfGemsAndWalls) {
     EXPECT_EQ(OracleBest(grid).has_value(), c.status == SolveStatus::Solved) << c.rows[2];
     if (c.status == SolveStatus::Unsolvable) {
       EXPECT_EQ(result.expanded, 0u) << c.rows[2];
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A room of w x h cells inside its walls, the figure, a gem and its target in the first row.
+Grid OpenRoom(int w, int h) {
+  std::vector<std::string> rows(static_cast<size_t>(h),
+                                "#" + std::string(static_cast<size_t>(w - 2), ' ') + "#");
+  rows.front() = rows.back() = std::string(static_cast<size_t>(w), '#');
+  rows[1].replace(1, 4, "@$ .");
+  const Placement placed = PlaceInGrid(rows);
+  EXPECT_EQ(placed.error, "");
+  return placed.grid;
+}
+
+// The search keeps a room cell in a byte: a larger room gives up at once instead of running
+// past its tables, and one within them is solved whatever the grid's size.
+TEST(Solve, ARoomLargerThanTheSearchReachesGivesUpAtOnce) {
+  const struct {
+    int w, h;
+    SolveStatus status;
+  } cases[] = {{16, 12, SolveStatus::Solved},  // 140 cells, in the field
+               {30, 8, SolveStatus::Solved},   // 168 cells, wider than the field
+               {30, 20, SolveStatus::OutOfMemory},
+               {64, 48, SolveStatus::OutOfMemory}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+    const Grid grid = OpenRoom(c.w, c.h);
+    EXPECT_EQ(SearchFits(grid), c.status == SolveStatus::Solved);
+    const SolveResult result = Solve(grid);
+    EXPECT_EQ(result.status, c.status);
+    if (c.status == SolveStatus::Solved) {
+      EXPECT_EQ(result.solution, "RR");
     }
   }
 }

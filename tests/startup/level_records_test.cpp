@@ -142,7 +142,7 @@ std::string FixtureFile(const fs::path& name) {
 TEST(LevelRecordsTest, RecordsKeptByFileAreCarriedOverAndStayWhenTheFolderGoes) {
   const TempDir d;
   const fs::path folder = CollectionFolder("collection.txt", FixtureFile("collection.txt"));
-  ASSERT_EQ(folder, fs::path("collections") / "collection-107e12f2");
+  ASSERT_EQ(folder, fs::path("collections") / "collection-b2fa96ba");
   for (const char* file : {"bestmoves", "solutions"})
     d.Write((folder / file).string(), FixtureFile(folder / file));
   d.Write("collection.txt", FixtureFile("collection.txt"));

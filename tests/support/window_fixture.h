@@ -23,8 +23,8 @@ struct WindowFixture {
     ConnectHandlers(g);
   }
   void Put(int x, int y, int terrain, int object) {
-    s.Terrain[static_cast<size_t>(CellIndex(x, y) - 1)] = static_cast<char>(terrain);
-    s.Objects[static_cast<size_t>(CellIndex(x, y) - 1)] = static_cast<char>(object);
+    s.Terrain[static_cast<size_t>(CellIndex(s, x, y) - 1)] = static_cast<char>(terrain);
+    s.Objects[static_cast<size_t>(CellIndex(s, x, y) - 1)] = static_cast<char>(object);
   }
 
   Start s;

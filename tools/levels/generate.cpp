@@ -26,8 +26,7 @@ class Dice {
 // A width x height room centred in the field: floor inside its walls, about one cell in five
 // turned to wall, then only the largest connected floor kept.
 Grid DrawRoom(const GenerateOptions& o, Dice& dice) {
-  Grid grid;
-  grid.codes.fill(Cell::Wall);
+  Grid grid(kColumns, kRows, Cell::Wall);
   const int left = (kColumns - o.width) / 2, top = (kRows - o.height) / 2;
   for (int r = top + 1; r < top + o.height - 1; ++r) {
     for (int c = left + 1; c < left + o.width - 1; ++c)
@@ -38,7 +37,7 @@ Grid DrawRoom(const GenerateOptions& o, Dice& dice) {
     if (grid.codes[static_cast<size_t>(i)] != Cell::Floor || part[static_cast<size_t>(i)] >= 0)
       continue;
     const int id = static_cast<int>(sizes.size());
-    const std::array<int, kCells> steps = StepsFrom(grid, i, true);  // the room holds no gem yet
+    const std::vector<int> steps = StepsFrom(grid, i, true);  // the room holds no gem yet
     int size = 0;
     for (int cell = 0; cell < kCells; ++cell) {
       if (steps[static_cast<size_t>(cell)] == kUnreached) continue;

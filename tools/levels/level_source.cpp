@@ -36,7 +36,7 @@ SourceReading ReadLevelSource(const std::string& text) {
     for (const auto& error : level.errors) reading.errors.push_back(where + error);
     SourceLevel out;
     out.title = level.title;
-    const Placement placed = PlaceInGrid(level.rows);
+    const Placement placed = PlaceInField(level.rows);
     if (!placed.error.empty()) reading.errors.push_back(where + placed.error);
     out.grid = placed.grid;
     auto field = [&](const char* key) {

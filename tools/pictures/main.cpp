@@ -27,6 +27,8 @@ int Run(const std::filesystem::path& out, const std::filesystem::path& preview) 
   const Canvas sheet = SpriteSheet();
   const Canvas frame = Frame();
   save(sheet, "sprites.png");
+  for (const int cell : {24, 16, 12, 8})
+    save(SpriteSheetAt(sheet, cell), "sprites-" + std::to_string(cell) + ".png");
   save(frame, "frame.png");
   save(Title(), "title.png");
   for (int i = 0; i < 4; ++i) {

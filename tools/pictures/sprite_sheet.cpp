@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Puts every cell in its numbered place: 10 columns by 15 rows, numbered row by row.
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +28,41 @@ void CheckCell(const Canvas& cell, int number, bool opaque) {
     }
 }
 }  // namespace
+
+Canvas SpriteSheetAt(const Canvas& sheet, int cell) {
+  const double scale = static_cast<double>(kCell) / cell;  // source pixels across one of ours
+  const auto overlap = [](double a0, double a1, double b0, double b1) {
+    return std::max(0.0, std::min(a1, b1) - std::max(a0, b0));
+  };
+  Canvas small(10 * cell, 15 * cell);
+  for (int y = 0; y < small.height(); ++y) {
+    for (int x = 0; x < small.width(); ++x) {
+      const int cx = x / cell * kCell, cy = y / cell * kCell;  // the source cell's corner
+      const double x0 = (x % cell) * scale, y0 = (y % cell) * scale;
+      double opaque = 0, r = 0, g = 0, b = 0;
+      for (int sy = static_cast<int>(y0); sy < std::min<double>(kCell, y0 + scale); ++sy) {
+        for (int sx = static_cast<int>(x0); sx < std::min<double>(kCell, x0 + scale); ++sx) {
+          const Rgb c = sheet.At(cx + sx, cy + sy);
+          const double weight = overlap(sx, sx + 1, x0, x0 + scale) * overlap(sy, sy + 1, y0, y0 + scale);
+          if (c == kBlack) continue;
+          opaque += weight;
+          r += weight * c.r;
+          g += weight * c.g;
+          b += weight * c.b;
+        }
+      }
+      if (opaque < scale * scale / 2) continue;  // stays black: transparent
+      // An average of colours clear of black stays clear of it; the rounding is kept above it.
+      const auto channel = [&](double sum) {
+        return static_cast<uint8_t>(std::clamp<long>(std::lround(sum / opaque), 0, 255));
+      };
+      Rgb c{channel(r), channel(g), channel(b)};
+      if (c.r < 24 && c.g < 24 && c.b < 24) c = {24, 24, 24};
+      small.Set(x, y, c);
+    }
+  }
+  return small;
+}
 
 Canvas SpriteSheet() {
   Canvas sheet(10 * kCell, 15 * kCell);

@@ -28,3 +28,8 @@ Canvas Player(Facing facing, int frame);
 
 // The whole 320x480 sheet, every cell in its numbered place.
 Canvas SpriteSheet();
+
+// The sheet with cells of `cell` pixels (24, 16, 12 or 8), for levels the field shows smaller:
+// each pixel the average of the 32-pixel cell's pixels it covers, transparent where they are
+// mostly transparent.
+Canvas SpriteSheetAt(const Canvas& sheet, int cell);
