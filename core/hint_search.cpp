@@ -15,18 +15,6 @@
 namespace {
 
 constexpr double kProofSeconds = 0.5;
-constexpr uint64_t kStates = 2'000'000;  // about 120 MB of the search's tables at most
-constexpr double kMegabytes = 192;
-
-SolveLimits Limits(double seconds, SolveMode mode, const std::atomic<bool>& cancel) {
-  SolveLimits limits;
-  limits.seconds = seconds;
-  limits.max_states = kStates;
-  limits.max_megabytes = kMegabytes;
-  limits.mode = mode;
-  limits.cancel = &cancel;
-  return limits;
-}
 
 // The solution up to and with its first push.
 std::string FirstPush(const std::string& solution) {
@@ -36,6 +24,18 @@ std::string FirstPush(const std::string& solution) {
 }
 
 }  // namespace
+
+SolveLimits PlayLimits(double seconds, SolveMode mode, const std::atomic<bool>& cancel) {
+  constexpr uint64_t kStates = 2'000'000;  // about 120 MB of the search's tables at most
+  constexpr double kMegabytes = 192;
+  SolveLimits limits;
+  limits.seconds = seconds;
+  limits.max_states = kStates;
+  limits.max_megabytes = kMegabytes;
+  limits.mode = mode;
+  limits.cancel = &cancel;
+  return limits;
+}
 
 HintBudget HintBudgetFor(int asked) {
   HintBudget budget;
@@ -48,12 +48,12 @@ Hint FindHint(const Grid& position, const std::atomic<bool>& cancel, const HintB
               const ProvenLines* proven) {
   if (const auto rest = proven ? proven->Rest(position) : std::nullopt)
     return {Hint::Kind::Proven, FirstPush(*rest), static_cast<int>(rest->size()), *rest};
-  SolveLimits best = Limits(budget.best_seconds, SolveMode::MoveOptimal, cancel);
+  SolveLimits best = PlayLimits(budget.best_seconds, SolveMode::MoveOptimal, cancel);
   best.max_states = budget.best_states;
   best.proven = proven;
   SolveResult r = Solve(position, best);
   const bool gave_up = r.status == SolveStatus::OutOfTime || r.status == SolveStatus::OutOfMemory;
-  if (gave_up) r = Solve(position, Limits(budget.any_seconds, SolveMode::AnySolution, cancel));
+  if (gave_up) r = Solve(position, PlayLimits(budget.any_seconds, SolveMode::AnySolution, cancel));
   switch (r.status) {
     case SolveStatus::Solved:
       if (!r.optimal) return {Hint::Kind::Unproven, FirstPush(r.solution), r.moves, {}};
@@ -69,7 +69,7 @@ Hint FindHint(const Grid& position, const std::atomic<bool>& cancel, const HintB
 SolveStatus ProvePosition(const Grid& position, const std::atomic<bool>& cancel,
                           const ProvenLines* proven) {
   if (proven && proven->Rest(position)) return SolveStatus::Solved;
-  return Solve(position, Limits(kProofSeconds, SolveMode::AnySolution, cancel)).status;
+  return Solve(position, PlayLimits(kProofSeconds, SolveMode::AnySolution, cancel)).status;
 }
 
 std::string HintNote(const Hint& hint) {

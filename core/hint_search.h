@@ -30,6 +30,10 @@ struct HintBudget {
 inline constexpr double kLongestHintSeconds = 30;
 HintBudget HintBudgetFor(int asked);
 
+// The bounds of every search the game runs while the player plays or draws: `seconds`, and the
+// states and memory a desktop spares.
+SolveLimits PlayLimits(double seconds, SolveMode mode, const std::atomic<bool>& cancel);
+
 // A position along one of the `proven` lines is answered from it at once; a search that meets
 // one follows it once nothing else can be shorter.
 Hint FindHint(const Grid& position, const std::atomic<bool>& cancel, const HintBudget& budget = {},

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <utility>
 
+#include "core/hint_search.h"
 #include "solver/deadlock.h"
 #include "solver/difficulty.h"
 #include "solver/plain_text.h"
@@ -19,8 +20,6 @@ namespace {
 // Within a second in all: the best solution, then any, then the measures along it.
 constexpr double kBestSeconds = 0.6;
 constexpr double kAnySeconds = 0.25;
-constexpr uint64_t kStates = 2'000'000;
-constexpr double kMegabytes = 192;
 constexpr StatsLimits kMeasureLimits{.solve_seconds = 0.02, .max_positions = 50'000,
                                      .trap_states = 2'000};
 
@@ -31,16 +30,6 @@ constexpr std::array<std::pair<LevelVerdict::Kind, const char*>, 5> kKindWords =
     {LevelVerdict::Kind::NotFound, "not-found"},
     {LevelVerdict::Kind::Cancelled, "cancelled"},
 }};
-
-SolveLimits Limits(double seconds, SolveMode mode, const std::atomic<bool>& cancel) {
-  SolveLimits limits;
-  limits.seconds = seconds;
-  limits.max_states = kStates;
-  limits.max_megabytes = kMegabytes;
-  limits.mode = mode;
-  limits.cancel = &cancel;
-  return limits;
-}
 
 std::string Counted(int n, const char* one, const char* many) {
   return std::to_string(n) + ' ' + (n == 1 ? one : many);
@@ -81,9 +70,9 @@ std::string Obstacle(const std::vector<std::string>& rows, Grid& grid) {
 }
 
 std::string JudgeLevel(const Grid& grid, const std::atomic<bool>& cancel) {
-  SolveResult r = Solve(grid, Limits(kBestSeconds, SolveMode::MoveOptimal, cancel));
+  SolveResult r = Solve(grid, PlayLimits(kBestSeconds, SolveMode::MoveOptimal, cancel));
   if (r.status == SolveStatus::OutOfTime || r.status == SolveStatus::OutOfMemory)
-    r = Solve(grid, Limits(kAnySeconds, SolveMode::AnySolution, cancel));
+    r = Solve(grid, PlayLimits(kAnySeconds, SolveMode::AnySolution, cancel));
   switch (r.status) {
     case SolveStatus::Solved:
       return Answer(r.optimal ? LevelVerdict::Kind::Proven : LevelVerdict::Kind::Unproven, r, grid);
