@@ -152,7 +152,7 @@ std::string LevelFileOf(const LevelEditor& editor) {
   return placed.error.empty() ? FileFromGrid(placed.grid) : "";
 }
 
-std::vector<std::string> RowsOfLevelFile(const std::string& bytes) {
-  const std::optional<Grid> grid = GridFromFile(bytes);
+std::vector<std::string> RowsOfLevelFile(const std::string& bytes, int columns, int rows) {
+  const std::optional<Grid> grid = GridFromFile(bytes, columns, rows);
   return grid ? BoardRows(*grid) : std::vector<std::string>{};
 }

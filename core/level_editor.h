@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "solver/cells.h"
+
 // The pieces, in the palette's order (keys 1 to 7).
 inline constexpr char kPieces[] = {'#', ' ', '$', '.', '*', '@', '+'};
 inline constexpr int kPieceCount = 7;
@@ -83,4 +85,5 @@ bool PasteLevel(LevelEditor& editor, const std::string& text);
 std::string LevelFileOf(const LevelEditor& editor);
 
 // The board of a level file's bytes as plain-text rows, cut to its room and walls.
-std::vector<std::string> RowsOfLevelFile(const std::string& bytes);
+std::vector<std::string> RowsOfLevelFile(const std::string& bytes, int columns = kColumns,
+                                         int rows = kRows);

@@ -368,7 +368,11 @@ void Edit(Chooser& c) {
     opening = {level.rows, level.title, c.highlight + 1};
   } else if (copy) {
     const SetLevel& level = c.view.set->levels[static_cast<size_t>(c.highlight)];
-    opening.rows = RowsOfLevelFile(level.terrain);
+    if (level.columns > kColumns || level.rows > kRows) {
+      c.note = "The editor draws levels of at most 18 x 12 cells";
+      return;
+    }
+    opening.rows = RowsOfLevelFile(level.terrain, level.columns, level.rows);
   }
   if (const std::optional<UnsavedEdit> unsaved = ReadUnsavedEdit(s))
     opening = {unsaved->level.rows, unsaved->level.title, unsaved->number, true};

@@ -143,7 +143,7 @@ class HelpViewerTest : public testing::Test {
 };
 
 TEST_F(HelpViewerTest, TheContentsLinksAreFollowedByKeyboardOrMouseAndBackLeadsThereAgain) {
-  ASSERT_EQ(viewer.layout().links.size(), 6u) << "topics 2 to 7";
+  ASSERT_EQ(viewer.layout().links.size(), 8u) << "topics 2 to 9";
   EXPECT_TRUE(viewer.BackButton().Empty()) << "nowhere to go back to";
 
   Key(Key::Tab);
@@ -154,8 +154,8 @@ TEST_F(HelpViewerTest, TheContentsLinksAreFollowedByKeyboardOrMouseAndBackLeadsT
   Key(Key::Backspace);
   EXPECT_EQ(viewer.topic(), 1);
 
-  ClickLinkTo(7);
-  EXPECT_EQ(viewer.topic(), 7);
+  ClickLinkTo(9);
+  EXPECT_EQ(viewer.topic(), 9);
   const Rect back = viewer.BackButton();
   ASSERT_FALSE(back.Empty());
   Click(back.x + 2, back.y + 2);
@@ -163,8 +163,8 @@ TEST_F(HelpViewerTest, TheContentsLinksAreFollowedByKeyboardOrMouseAndBackLeadsT
 
   Key('4');
   EXPECT_EQ(viewer.topic(), 4);
-  Key('9');
-  EXPECT_EQ(viewer.topic(), 4) << "no topic 9";
+  Key('0');
+  EXPECT_EQ(viewer.topic(), 4) << "no topic 0";
   Key(Key::Escape);
   EXPECT_FALSE(viewer.open());
 }
