@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "window/forwarding_backend.h"
@@ -57,3 +60,16 @@ class Driven : public ForwardingBackend {
   std::deque<PlatformEvent> injected_;
   int64_t key_at_ = -1;
 };
+
+// How busy the machine was, printed before the figures: they mean little on a loaded one.
+inline void PrintLoadAverage() {
+  std::ifstream in("/proc/loadavg");
+  std::string one, five, fifteen;
+  in >> one >> five >> fifteen;
+  std::printf("load average: %s %s %s\n", one.c_str(), five.c_str(), fifteen.c_str());
+}
+
+inline double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -64,18 +63,11 @@ std::vector<PlatformEvent> DrawingByMouse() {
   return events;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
 }  // namespace
 
 int main() {
   SdlBackend real(fs::path(KORVALITH_GAME_DIR) / "assets");
-  std::printf("load average: ");
-  std::fflush(stdout);
-  std::system("cut -d' ' -f1-3 /proc/loadavg");
+  PrintLoadAverage();
   Driven driven(real);
   driven.time_keys = false;  // only the keys while the worker searches
   Game* game = nullptr;

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,11 +28,6 @@ double CpuSeconds() {
   getrusage(RUSAGE_SELF, &u);
   return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
          static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 fs::path MakeProgramDir(int delay, int pixels) {
@@ -136,9 +130,7 @@ Figures Session(SdlBackend& real, int delay, int pixels, int walks, bool measure
 
 int main() {
   SdlBackend real(fs::path(KORVALITH_GAME_DIR) / "assets");
-  std::printf("load average: ");
-  std::fflush(stdout);
-  std::system("cut -d' ' -f1-3 /proc/loadavg");
+  PrintLoadAverage();
   std::printf("%-8s %-8s %-14s %-14s %s\n", "delay", "pixels", "formula ms", "median ms", "off by");
   std::vector<double> latencies;
   const struct {
